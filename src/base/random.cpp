@@ -1,0 +1,6 @@
+#include "base/random.h"
+
+int Rand() {
+    static RandomGenerator generator;
+    return generator.Next();
+}

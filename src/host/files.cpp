@@ -1,0 +1,130 @@
+#include "host/files.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+constexpr std::string_view kDiscDrive = "D:";
+
+const char* DiscFolder() {
+    const char* folder = std::getenv("VARNOK_DISC");
+    return folder && *folder ? folder : nullptr;
+}
+
+bool HasType(const std::optional<std::string>& realPath, mode_t type) {
+    struct stat status;
+    return realPath && stat(realPath->c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+std::vector<std::string> FolderEntries(const std::string& realFolder) {
+    std::vector<std::string> names;
+    if (DIR* folder = opendir(realFolder.c_str())) {
+        while (const dirent* entry = readdir(folder)) names.emplace_back(entry->d_name);
+        closedir(folder);
+    }
+    return names;
+}
+
+// The name as the folder spells it. Among several spellings the exact one wins, then the first in byte order.
+std::string MatchCase(const std::string& realFolder, std::string_view name) {
+    const std::string exact(name);
+    if (access((realFolder + "/" + exact).c_str(), F_OK) == 0) return exact;
+    std::vector<std::string> matches = FolderEntries(realFolder);
+    std::erase_if(matches, [&](const std::string& entry) { return !EqualsNoCase(entry, name); });
+    return matches.empty() ? exact : *std::ranges::min_element(matches);
+}
+
+bool WriteAll(int file, ByteSpan bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
+}
+
+bool ReadAll(int file, std::span<uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t got = read(file, bytes.data(), bytes.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytes = bytes.subspan(got);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string_view InstallDrive() { return DiscFolder() ? kDiscDrive : ""; }
+
+std::optional<std::string> ResolvePath(std::string_view path) {
+    std::string real = ".";
+    if (DiscFolder() && StartsWithNoCase(path, kDiscDrive)) {
+        real = DiscFolder();
+        path.remove_prefix(kDiscDrive.size());
+    }
+    if (path.find(':') != path.npos || path.find('\0') != path.npos) return std::nullopt;
+    // A leading separator means the top of the tree, not of the file system.
+    while (!path.empty()) {
+        const std::string_view name = GetToken(path, "\\/");
+        if (name == "..") return std::nullopt;
+        if (!name.empty() && name != ".") real += "/" + MatchCase(real, name);
+    }
+    return real;
+}
+
+bool FileExists(std::string_view path) { return HasType(ResolvePath(path), S_IFREG); }
+
+bool FolderExists(std::string_view path) { return HasType(ResolvePath(path), S_IFDIR); }
+
+std::optional<Bytes> ReadFile(std::string_view path) {
+    const auto real = ResolvePath(path);
+    const int file = HasType(real, S_IFREG) ? open(real->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (file < 0) return std::nullopt;
+    std::optional<Bytes> bytes;
+    if (struct stat status; fstat(file, &status) == 0) {
+        bytes.emplace(status.st_size);
+        if (!ReadAll(file, *bytes)) bytes.reset();
+    }
+    close(file);
+    return bytes;
+}
+
+bool WriteFile(std::string_view path, ByteSpan bytes) {
+    const auto real = ResolvePath(path);
+    if (!real || HasType(real, S_IFDIR)) return false;
+    // Several games may share one tree, so each writes under a name of its own.
+    const std::string temporary = Format("%s.%d.tmp", real->c_str(), getpid());
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (file < 0) return false;
+    const bool complete = WriteAll(file, bytes) && fdatasync(file) == 0;
+    if (close(file) == 0 && complete && rename(temporary.c_str(), real->c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool RemoveFile(std::string_view path) {
+    const auto real = ResolvePath(path);
+    return real && unlink(real->c_str()) == 0;
+}
+
+std::vector<std::string> ListFiles(std::string_view folder) {
+    const auto real = ResolvePath(folder);
+    if (!real) return {};
+    std::vector<std::string> names = FolderEntries(*real);
+    std::erase_if(names, [&](const std::string& name) { return !HasType(*real + "/" + name, S_IFREG); });
+    std::ranges::sort(names, {}, [](const std::string& name) { return std::pair(ToLower(name), name); });
+    return names;
+}
+
+} // namespace host

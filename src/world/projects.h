@@ -1,0 +1,55 @@
+// The table of all projects: handing them out by name, freeing them, and the list of the active ones.
+#pragma once
+
+#include "world/project.h"
+
+#include <string_view>
+
+// Only grows, and a record never moves. Entry 0 is the camera.
+extern std::vector<Project*> Pro;
+inline int PMax() { return static_cast<int>(Pro.size()); }
+inline Project& Camera() { return *Pro[0]; }
+
+// The newest active project; the others follow through ActiveNext.
+extern Project* ActiveProjects;
+
+// An active project of the type named before the first ".", bound to the script of the whole name.
+Project& GetProject(std::string_view name);
+// An active project without a mesh.
+Project& GetProject();
+// Frees its children and its shadow too. None, or an inactive project, is left alone.
+void FreeProject(Project* project);
+inline void FreeProject(Project& project) { FreeProject(&project); }
+
+// These three make an inactive project: bare, as a copy of the type's first project (else from the file), as a copy.
+Project& MallocNewProject(int dataindex);
+Project& NewProjectInstance(int dataindex);
+Project& DuplicateProject(const Project& source);
+void RestoreProject(Project* project);
+
+// Gives the project its three detail objects if it has none.
+void GetObjects(Project& project);
+void ReleaseProjectObjects(Project& project);
+
+// Due after every change of the flags, the birth tick, the shot kind or the collision object.
+void UpdateProjectFlags(Project& project);
+// Each of these three ends with UpdateProjectFlags.
+void SetFlags(Project& project, ProjectFlags flags);
+void ClearFlags(Project& project, ProjectFlags flags);
+// The tick frees the project once this many ticks have passed from now.
+void SetLifetime(Project& project, int ticks);
+
+// Visits the active projects, newest first. `visit` may free any of them; when it frees the next one, the walk starts
+// again at the head, so that some are visited twice.
+template <typename Visit>
+void ForEachActiveProject(Visit&& visit) {
+    for (Project* project = ActiveProjects; project;) {
+        Project* next = project->ActiveNext;
+        if (next == project) {
+            next = ActiveProjects;
+        } else {
+            visit(*project);
+        }
+        project = next;
+    }
+}
