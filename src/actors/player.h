@@ -46,7 +46,12 @@ constexpr ButtonFlags KeyCodeButtons(int code) {
 }
 
 enum class VehicleSoundFlag : uint16_t {
-    EngineRunning = 0x8,
+    GunFiring = 0x01,
+    TurretTurning = 0x02,
+    InMotion = 0x04,
+    EngineRunning = 0x08,
+    EngineStarting = 0x10,
+    Wind = 0x40,
 };
 template <>
 inline constexpr bool kIsFlagEnum<VehicleSoundFlag> = true;
