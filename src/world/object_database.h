@@ -37,7 +37,7 @@ Project& LoadProjectByDataIndex(int dataindex);
 struct EdgeInfo {
     struct Edge {
         uint16_t From = 0, To = 0; // vertex numbers
-        uint8_t Kind = 0;
+        uint8_t nFaces = 0;
     };
     std::vector<Edge> Edges;
     std::vector<uint16_t> FaceEdges; // for each face its corner count, then the edge that leaves each corner

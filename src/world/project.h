@@ -109,7 +109,7 @@ struct ProjectState {
     ProjectFlags Flags = kDefaultProjectFlags; // change them through SetFlags and ClearFlags
     ::Flags<CollisionBit> CollisionClass;
     ::Flags<ShotBit> ShotKind;
-    uint8_t AmmoType = 0;
+    uint8_t AmmoType = 0; // of a weapon: its entry in the weapon table; of a launched projectile: its ammunition
     bool BoxValid = false;
     ::DetailChoice DetailChoice = ::DetailChoice::Drawn;
     int BirthTick = kImmortal;
