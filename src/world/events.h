@@ -1,0 +1,31 @@
+// Work put off to a later tick. Events of one tick run in the order in which they were queued.
+#pragma once
+
+#include "base/bytes.h"
+#include "world/project.h"
+
+struct ScriptEvent;
+
+// The argument is a number or an address.
+using TimedFunc = void (*)(intptr_t argument);
+
+// For these two the current tick means the next one. A timed call runs whatever has become of its argument; a timed
+// event is dropped when its project is freed.
+void AddTimedCall(int tick, TimedFunc routine, intptr_t argument);
+void AddTimedEvent(int tick, TickFunc routine, Project& project);
+// A delayed script call, for exactly this tick.
+void AddEvent(ScriptEvent& event, int tick);
+
+// Runs every event that is due, those queued meanwhile too.
+void RunEvents();
+
+// Drops the project's timed events and script events.
+void DeleteAllPtrEvents(Project* project);
+// Drops the timed calls that carry this address; due before the record there is deleted.
+void DeleteTimedCallsWith(const void* argument);
+void DeleteAllEvents();
+int nEventsUsed();
+
+// Only the script events of projects without a lifetime are saved.
+void SaveScriptEvents(ByteWriter& out);
+void LoadScriptEvents(ByteReader& in);
