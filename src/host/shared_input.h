@@ -1,0 +1,37 @@
+// The keys, buttons and mouse motion that the game's window passes to the lobby, which has no window. They travel in
+// a small block of shared memory that the lobby inherits.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+
+namespace host {
+
+enum class MouseButton { Left, Right };
+
+// --- The game's side; any thread may call these.
+
+void PublishKey(uint8_t scanCode, bool down);
+void PublishMouseButton(MouseButton button, bool down);
+void PublishMouseMotion(int dx, int dy);
+
+// The lobby sees neutral input while any of these holds.
+enum class InputPause { NoFocus, InMenu };
+void PauseSharedInput(InputPause reason, bool paused);
+
+// Leaves the block to the programs that are started from now on.
+[[nodiscard]] bool ShareInputWithChildren();
+
+// --- The lobby's side
+
+// What is held now or was tapped since the last sample, and how far the mouse has moved since.
+struct InputSample {
+    std::bitset<256> Keys; // by scan code
+    bool LeftButton = false, RightButton = false;
+    int MouseX = 0, MouseY = 0;
+};
+
+// Neutral in a program that inherited no block.
+InputSample TakeInputSample();
+
+} // namespace host

@@ -1,0 +1,70 @@
+// The whole game in the test's process, in a copy of the sample tree, paced by the test through the real pipes.
+//
+//     Play play(1);
+//     play.Run(100, {.Forward = kFullMove});
+//     EXPECT_GT(Distance(play.Body().Position.R, start), 50);
+//
+// Between calls the test may look at the world and change it through the engine's own headers. A process can hold one
+// game only. Tests that use this belong in tests/play/<label>/, which builds the programs and the sample tree first.
+#pragma once
+
+#include "game/flow/game.h"
+#include "game/session/players.h"
+#include "game/session/protocol.h"
+#include "support/scratch_tree.h"
+
+#include <functional>
+
+struct PlayOptions {
+    int Level = 1;
+    // Runs in the tree before the game starts: the place to change files, menu options or the devices' descriptions.
+    std::function<void()> Prepare;
+    // "4711 6" loads the saved game that Prepare has put there.
+    std::string CommandLine = "4711 2";
+    // Runs in place of the briefing, which waits for keys and is otherwise left out.
+    std::function<void()> Briefing;
+    // The real lobby paces the game in real time; Run, Frame and Send are then of no use.
+    bool RealLobby = false;
+    // The game's progress lines are dropped unless this is set, or VARNOK_VERBOSE is. Errors always show.
+    bool Verbose = false;
+};
+
+class Play {
+public:
+    explicit Play(int level) : Play(PlayOptions{.Level = level}) {}
+    explicit Play(const PlayOptions& options);
+    ~Play();
+
+    Player& Hero() const { return *LocalPlayer(); }
+    Project& Body() const { return BodyOf(Hero()); }
+    // Puts the hero on the land at that x and z, at rest, facing along `heading`.
+    void Place(Vec3 position, Vec3 heading = {0, 0, 1}) const;
+    // The first listed actor of the type, or none.
+    static Player* Find(ActorType type);
+
+    // Runs that many ticks with the hero's input, and draws nothing. In single player a person on foot looks around
+    // with the mouse, not with Pitch and Turn.
+    void Run(int ticks, PlayerInput input = {});
+    void RunAll(int ticks, const TickInput& input);
+    // Runs ticks until the condition holds; false when it still does not after `mostTicks`.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, int mostTicks, PlayerInput input = {});
+    // One pass of the game's frame loop, with one tick: hot keys, drawing, the rule for the hero's death.
+    PassResult Frame(PlayerInput input = {});
+    // Draws a frame and has the game write it as a TGA file in the tree. Returns the file's bytes. When
+    // VARNOK_SHOTS names a folder, the file is also copied there.
+    Bytes Capture(const std::string& name = "capture.tga");
+
+    // As the lobby: a message, or any bytes, into the game's pipe. The game reads them when it next ticks.
+    void Send(MessageId id, const Bytes& payload = {}, int sender = kHostIndex);
+    void SendBytes(ByteSpan bytes);
+    // What the game has sent since the last call.
+    std::vector<Message> TakeSent();
+
+    const ScratchTree& Tree() const { return Files; }
+
+private:
+    void DrainGamePipe();
+
+    ScratchTree Files;
+    Bytes Sent;
+};
