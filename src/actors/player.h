@@ -35,6 +35,13 @@ enum class VehicleSoundFlag : uint16_t {
 template <>
 inline constexpr bool kIsFlagEnum<VehicleSoundFlag> = true;
 
+enum class LineOfFireBit : uint8_t {
+    NoClearShot = 0x1,
+    ProbeBlocked = 0x2, // the probe in flight has hit something
+};
+template <>
+inline constexpr bool kIsFlagEnum<LineOfFireBit> = true;
+
 enum class ArmourClass : uint8_t { Heavy, Light, None };
 
 enum class WeaponState : uint8_t {
@@ -63,6 +70,7 @@ struct Player {
     Vec3 StartPosition;
     int TeamMask = 1;          // actors whose masks share a bit are on one side
     Player* LookFor = nullptr; // its target
+    ::Flags<LineOfFireBit> LineOfFire;
     ActorType Type = ActorType::None;
     PlayerFlags Flags;
 

@@ -1,0 +1,31 @@
+// The list of all computer players: finding them and deleting them.
+#pragma once
+
+#include "script/ai/ai.h"
+
+// Newest first.
+extern AI* AIList;
+
+// A fresh record at the head of the list. It takes over the player, which must have come from `new`.
+AI& NewAI(Player& player);
+
+AI* FindAI(const Player& player);
+AI* FindAIOfBody(const Project& body);
+// The AIs of that name; with a project, the AI of the project's player instead.
+std::vector<AI*> GetAIList(std::string_view name, const Project* project = nullptr);
+
+// None once it has been deleted.
+AI* FindAIById(int id);
+
+// These three are false when no AI has that body.
+bool DeletaAI(const Project& body, bool withPlayer);
+inline bool RemoveAI(const Project& body) { return DeletaAI(body, false); }
+inline bool DeleteAIAndPlayer(const Project& body) { return DeletaAI(body, true); }
+// Deletes the player and its AI on that tick, unless they are gone by then. Nothing for a player without an AI.
+void QueueDeleteAI(const Player& player, int tick);
+// Also runs the due events of one more tick.
+void DeleteAllAIs();
+bool IsDeletingAllAIs();
+
+// Drops every reference that the AIs hold to a player that is being deleted.
+void ForgetPlayer(const Player& player);

@@ -1,0 +1,10 @@
+// A computer player's part of a saved game.
+#pragma once
+
+#include "base/bytes.h"
+
+struct Player;
+
+void SaveAIPlayerInfo(const Player& player, ByteWriter& out);
+// Gives an AI to a player that has its parts already. The AI takes the record over: it must have come from `new`.
+void LoadAIPlayerInfo(Player& player, ByteReader& in);

@@ -1,0 +1,4 @@
+// The tick of the computer players.
+#pragma once
+
+void UpdateAIs();
