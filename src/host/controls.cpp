@@ -1,0 +1,135 @@
+// The controls and the message queue, which share the cursor's state and one lock.
+#include "host/controls.h"
+
+#include "host/clock.h"
+#include "host/desktop.h"
+#include "host/window.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <mutex>
+
+namespace host {
+namespace {
+
+// The frame loop looks at the keyboard about once a tick, but other polls come between.
+constexpr double kShortestPress = 0.05;
+// A tap that nobody polled for, during loading say, is not meant for what comes after.
+constexpr double kTapLife = 0.5;
+
+struct KeyState {
+    bool Held = false;
+    double TapExpires = 0;
+    double HeldUntil = 0;
+};
+
+// A hidden cursor's motion is queued as a distance, so that SetCursorPos never meets a stale position.
+struct QueuedMessage : Message {
+    bool Relative = false;
+};
+
+std::mutex Lock;
+std::deque<QueuedMessage> Queue;
+std::array<KeyState, kKeyCodes> Keys;
+
+// These belong to the main thread.
+bool Focused = true;
+bool CursorHidden;
+int CursorX, CursorY;
+
+void SetCursorHidden(bool hidden) {
+    if (hidden == CursorHidden) return;
+    CursorHidden = hidden;
+    CaptureMouse(hidden);
+}
+
+std::optional<QueuedMessage> TakeQueued() {
+    const std::lock_guard guard(Lock);
+    if (Queue.empty()) return std::nullopt;
+    const QueuedMessage message = Queue.front();
+    Queue.pop_front();
+    return message;
+}
+
+} // namespace
+
+void PostMessage(const Message& message) {
+    const std::lock_guard guard(Lock);
+    Queue.push_back({message});
+}
+
+std::optional<Message> PeekMessage() {
+    if (!OnMainThread()) return std::nullopt;
+    std::optional<QueuedMessage> message = TakeQueued();
+    if (!message) {
+        TakeInEvents();
+        message = TakeQueued();
+    }
+    if (message && message->Relative) {
+        message->X = CursorX += message->X;
+        message->Y = CursorY += message->Y;
+    }
+    return message;
+}
+
+void HideCursor() { SetCursorHidden(true); }
+
+void ShowCursor() { SetCursorHidden(false); }
+
+void SetCursorPos(int x, int y) {
+    CursorX = x;
+    CursorY = y;
+}
+
+bool HasFocus() { return Focused; }
+
+void NoteKey(Key key, bool down, char letter) {
+    const std::lock_guard guard(Lock);
+    if (down) Queue.push_back({{MessageId::KeyDown, letter, key}});
+    if (key == Key::None) return;
+    KeyState& state = Keys[static_cast<size_t>(key)];
+    if (down && !state.Held && CursorHidden) state.TapExpires = Now() + kTapLife;
+    state.Held = down;
+}
+
+void NoteButton(MouseButton button, bool down, int x, int y) {
+    if (down) PostMessage({.Id = MessageId::MouseDown, .Param = static_cast<int>(button), .X = x, .Y = y});
+}
+
+void NoteMotion(int x, int y, int dx, int dy) {
+    const std::lock_guard guard(Lock);
+    // A mouse reports far more often than the pump takes messages, so motions in a row make one.
+    if (Queue.empty() || Queue.back().Id != MessageId::MouseMove || Queue.back().Relative != CursorHidden) {
+        Queue.push_back({{MessageId::MouseMove}, CursorHidden});
+    }
+    Message& move = Queue.back();
+    move.X = CursorHidden ? move.X + dx : x;
+    move.Y = CursorHidden ? move.Y + dy : y;
+}
+
+void NoteFocus(bool focused) {
+    Focused = focused;
+    PostMessage({MessageId::ActivateApp, focused});
+}
+
+KeySet PollKeys() {
+    if (OnMainThread()) TakeInEvents();
+    const double now = Now();
+    const std::lock_guard guard(Lock);
+    KeySet down;
+    for (size_t code = 0; code < Keys.size(); ++code) {
+        KeyState& state = Keys[code];
+        if (now < state.TapExpires) state.HeldUntil = now + kShortestPress;
+        state.TapExpires = 0;
+        down[code] = state.Held || now < state.HeldUntil;
+    }
+    return down;
+}
+
+bool AnyKeyHeld() {
+    const std::lock_guard guard(Lock);
+    return std::ranges::any_of(Keys, &KeyState::Held);
+}
+
+} // namespace host
