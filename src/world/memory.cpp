@@ -1,0 +1,53 @@
+#include "world/memory.h"
+
+#include "world/projects.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::ptrdiff_t kChunkSize = 1 << 20;
+// A larger request that does not fit gets a block of its own rather than wasting the rest of the chunk.
+constexpr std::ptrdiff_t kSmallRequest = 2048;
+constexpr std::ptrdiff_t kAlignment = 8;
+
+std::array<void*, 128> MemoryChunks;
+int ChunkCount;
+std::byte* ChunkPosition;
+std::ptrdiff_t ChunkRest;
+std::ptrdiff_t MissedBytes;
+
+std::byte* NewBlock(std::ptrdiff_t size, const char* failure) {
+    void* block = std::malloc(size);
+    if (!block) FatalError("%s", failure);
+    MemoryChunks[ChunkCount++] = block;
+    if (ChunkCount == std::ssize(MemoryChunks)) FatalError("to many memory chunks GetChunkMemory(%d)\n", ChunkCount);
+    return static_cast<std::byte*>(block);
+}
+
+} // namespace
+
+void* GetPtrMemory(std::ptrdiff_t size) {
+    if (size <= 0) return nullptr;
+    size = (size + kAlignment - 1) / kAlignment * kAlignment;
+    if (size > ChunkRest) {
+        if (size > kSmallRequest) return NewBlock(size, "GetPtrMemory() out of mem");
+        MissedBytes += ChunkRest;
+        ChunkPosition = NewBlock(kChunkSize, "AllocateScriptMem() out of mem");
+        ChunkRest = kChunkSize;
+    }
+    ChunkRest -= size;
+    ChunkPosition += size;
+    return ChunkPosition - size;
+}
+
+void FreeChunkMemory() {
+    while (ChunkCount > 0) std::free(MemoryChunks[--ChunkCount]);
+    ChunkRest = 0;
+}
+
+void PrintMemoryStats() {
+    std::printf("#Pro=%d #Obj=%d #Allocs:%d Mem: %d bytes realloc %d  Mem %d bytes #missed %d bytes #chunks %d\n",
+                PMax(), OMax(), 0, 0, 0, 0, static_cast<int>(MissedBytes), ChunkCount);
+}

@@ -1,0 +1,215 @@
+#include "world/projects.h"
+
+#include "base/text.h"
+#include "world/events.h"
+#include "world/hierarchy.h"
+#include "world/memory.h"
+#include "world/object_database.h"
+#include "world/upcalls.h"
+
+#include <algorithm>
+#include <deque>
+
+std::vector<Project*> Pro;
+Project* ActiveProjects;
+
+namespace {
+
+constexpr size_t kFirstChildCapacity = 4;
+
+// Projects own heap memory, so they live here and not in chunk memory.
+std::deque<Project>& ProjectStore = *new std::deque<Project>;
+
+// The indices into Pro and Obj, in rising order, by type: a search need not walk the whole table.
+class IndexByType {
+public:
+    std::vector<int>& operator[](int dataindex) {
+        const size_t slot = dataindex - kNoMesh;
+        if (slot >= Lists.size()) Lists.resize(slot + 1);
+        return Lists[slot];
+    }
+
+private:
+    std::vector<std::vector<int>> Lists;
+};
+
+IndexByType ProjectsByType;
+IndexByType LargeObjectsByType;
+int IndexedObjects;
+
+// Searches start where the last one ended, which is where free records tend to be.
+int ProjectCursor;
+int ObjectCursor;
+
+// The first index that `isFree` accepts from the cursor on, and then from the start.
+template <typename IsFree>
+std::optional<int> FindFrom(const std::vector<int>& indices, int cursor, IsFree isFree) {
+    const auto start = std::ranges::lower_bound(indices, cursor);
+    if (const auto found = std::find_if(start, indices.end(), isFree); found != indices.end()) return *found;
+    if (const auto found = std::find_if(indices.begin(), start, isFree); found != start) return *found;
+    return std::nullopt;
+}
+
+void UnlinkActiveProject(Project& project) {
+    if (project.ActiveNext == &project) return;
+    (project.ActivePrevious ? project.ActivePrevious->ActiveNext : ActiveProjects) = project.ActiveNext;
+    if (project.ActiveNext) project.ActiveNext->ActivePrevious = project.ActivePrevious;
+    project.ActiveNext = project.ActivePrevious = &project;
+}
+
+void UpdateActiveList(Project& project) {
+    if (!project.IsActive()) return UnlinkActiveProject(project);
+    if (project.ActiveNext != &project) return;
+    project.ActiveNext = ActiveProjects;
+    project.ActivePrevious = nullptr;
+    if (ActiveProjects) ActiveProjects->ActivePrevious = &project;
+    ActiveProjects = &project;
+}
+
+Project& HandOut(int dataindex) {
+    const auto idle = FindFrom(ProjectsByType[dataindex], ProjectCursor, [](int i) { return !Pro[i]->IsActive(); });
+    Project& project = idle ? *Pro[*idle] : NewProjectInstance(dataindex);
+    if (ActiveProjects && project.ProInx == 0) FatalError("GetProject(CAMERA) when other projects exists");
+    ProjectCursor = project.ProInx;
+    SetFlags(project, ProjectFlag::Active);
+    return project;
+}
+
+Object& FindFreeObjects(int dataindex) {
+    for (; IndexedObjects < OMax(); ++IndexedObjects) {
+        const Object& object = *Obj[IndexedObjects];
+        if (object.Instance == 0) LargeObjectsByType[object.Dataindex].push_back(IndexedObjects);
+    }
+    const auto idle = FindFrom(LargeObjectsByType[dataindex], ObjectCursor, [](int i) { return !Obj[i]->Owner; });
+    ObjectCursor = idle.value_or(0);
+    return idle ? *Obj[*idle] : makeobjects(dataindex);
+}
+
+} // namespace
+
+Project& MallocNewProject(int dataindex) {
+    Project& project =
+        *AllocateOrDie("Could not allocate memory for Project", [] { return &ProjectStore.emplace_back(); });
+    project.ProInx = PMax();
+    project.Dataindex = dataindex;
+    AllocateOrDie("MallocNewProject() out of mem", [&] { project.Children.reserve(kFirstChildCapacity); });
+    AllocateOrDie("Could not allocate memory for ProjectPointer", [&] {
+        Pro.push_back(&project);
+        ProjectsByType[dataindex].push_back(project.ProInx);
+    });
+    return project;
+}
+
+Project& NewProjectInstance(int dataindex) {
+    const std::vector<int>& known = ProjectsByType[dataindex];
+    return known.empty() ? LoadProjectByDataIndex(dataindex) : DuplicateProject(*Pro[known.front()]);
+}
+
+Project& DuplicateProject(const Project& source) {
+    Project& copy = MallocNewProject(source.Dataindex);
+    copy.Radius = copy.BaseRadius = source.BaseRadius;
+    copy.PreLitInt = NewChunkArray<Rgb>(source.PreLitInt.size(), "DuplicateProject() error");
+    copy.nTotalVertices = source.nTotalVertices;
+    copy.PlainScriptNotFound = source.PlainScriptNotFound;
+
+    const Object* collision = source.CollisionObject;
+    const int vertexBase = VMax();
+    // A first-person weapon lends its detail object for this, whose vertex numbers may have gaps.
+    if (collision && !collision->Vertices.empty()) MallocVertices(collision->Vertices.back()->Index + 1);
+    copy.CollisionObject = &DuplicateObject(vertexBase, collision);
+    copy.CollisionObject->Instance = kCollisionInstance;
+    copy.CollisionObject->Owner = &copy;
+    return copy;
+}
+
+void RestoreProject(Project* project) {
+    if (!project) FatalError("NULL in RestoreProject()");
+    static_cast<ProjectState&>(*project) = {};
+    project->Radius = project->BaseRadius;
+    project->Children.clear();
+    project->Animations.clear();
+    std::ranges::fill(project->PreLitInt, Rgb{});
+    UnlinkActiveProject(*project);
+}
+
+Project& GetProject(std::string_view name) {
+    PumpMessages();
+    Project& project = HandOut(GetDataIndex(BeforeDot(name)));
+    BindScript(project, name);
+    if (project.PreLitInt.empty() && project.nTotalVertices != 0) FatalError("pelk");
+    return project;
+}
+
+Project& GetProject() {
+    PumpMessages();
+    return HandOut(kNoMesh);
+}
+
+void FreeProject(Project* project) {
+    if (!project || !project->IsActive()) return;
+    if (project->Flags.Has(ProjectFlag::WorldItem) && !project->Owner) QueueItemRebirth(*project);
+    DeleteAllPtrEvents(project);
+    FreeProject(project->Shadow);
+    if (project->Shadowed) project->Shadowed->Shadow = nullptr;
+    if (project->Script) UnbindScript(*project);
+    if (project->Mother) RemoveChildFromProject(*project->Mother, *project);
+    while (!project->Children.empty()) {
+        Project& child = *project->Children.front();
+        // Freeing passes over an inactive child, which would then stay for ever.
+        child.IsActive() ? FreeProject(child) : RemoveChildFromProject(*project, child);
+    }
+    if (project->Extension) project->Extension->Release(*project);
+    ReleaseProjectObjects(*project);
+    RestoreProject(project);
+    StopProjectSounds(*project);
+    UpdateProjectFlags(*project);
+}
+
+void GetObjects(Project& project) {
+    if (project.Large() || project.Dataindex == kNoMesh) return;
+    if (project.DisplayedObject) FatalError("not null");
+    const int first = FindFreeObjects(project.Dataindex).ObjInx;
+    for (int level = 0; level < kDetailLevels; ++level) {
+        project.Details[level] = Obj[first + level];
+        project.Details[level]->Owner = &project;
+    }
+}
+
+void ReleaseProjectObjects(Project& project) {
+    if (project.Flags.Has(ProjectFlag::KeepsObjects)) return;
+    for (Object* object : project.Details) {
+        if (object) object->Owner = nullptr;
+    }
+    project.Details = {};
+    project.DisplayedObject = nullptr;
+}
+
+void UpdateProjectFlags(Project& project) {
+    const ProjectFlags flags = project.Flags;
+    const bool hasNoShape = project.CollisionObject && project.CollisionObject->Vertices.empty();
+    Flags<CollisionBit> bits;
+    bits.Assign(CollisionBit::Mortal, project.BirthTick != kImmortal);
+    bits.Assign(CollisionBit::Passive, !flags.HasAll(ProjectFlag::HitsOthers | ProjectFlag::Moving));
+    bits.Assign(CollisionBit::Unhittable, !flags.Has(ProjectFlag::CanBeHit));
+    bits.Assign(CollisionBit::Simulated, flags.Has(kSimulated));
+    bits.Assign(CollisionBit::Excluded, hasNoShape || !flags.Has(kCollides) || !project.IsActive());
+    bits.Assign(CollisionBit::Projectile, project.ShotKind.Has(ShotBit::Projectile));
+    project.CollisionClass = bits;
+    UpdateActiveList(project);
+}
+
+void SetFlags(Project& project, ProjectFlags flags) {
+    project.Flags.Set(flags);
+    UpdateProjectFlags(project);
+}
+
+void ClearFlags(Project& project, ProjectFlags flags) {
+    project.Flags.Clear(flags);
+    UpdateProjectFlags(project);
+}
+
+void SetLifetime(Project& project, int ticks) {
+    project.BirthTick = gPacketCounter;
+    project.Lifetime = ticks;
+    UpdateProjectFlags(project);
+}

@@ -1,0 +1,39 @@
+#include "sample_data/sample_tree.h"
+
+#include "base/text.h"
+#include "host/files.h"
+
+namespace sample {
+namespace {
+
+// What the game has cached of an older tree would not fit the new one.
+void RemoveCaches() {
+    constexpr int kLevelNumbers = 256;
+    host::RemoveFile("diacache.dat");
+    for (int level = 0; level < kLevelNumbers; ++level) {
+        const std::string folder = Format("LEVEL%d", level);
+        for (const std::string& name : host::ListFiles(folder)) {
+            if (EndsWithNoCase(name, "cache.bin")) host::RemoveFile(folder + "\\" + name);
+        }
+    }
+}
+
+void AddMeshesAndScripts(Tree& tree) { (void)tree; }
+
+} // namespace
+
+void WriteSampleTree() {
+    Tree tree;
+    AddMeshesAndScripts(tree);
+
+    // Levels place the meshes above.
+
+    // Sounds, music and videos.
+
+    // Every texture is known by now and becomes files.
+
+    RemoveCaches();
+    tree.Write();
+}
+
+} // namespace sample

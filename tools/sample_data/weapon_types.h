@@ -1,0 +1,32 @@
+// The rows of the sample's weapon table. A weapon's script picks its row through project variable 17.
+#pragma once
+
+namespace sample {
+
+enum class WeaponType {
+    VehicleGun, // what a part without a script of its own gets
+    Pistol,
+    Rifle,
+    MachinePistol, // the game gives row 3 a muzzle flame of its own
+    SniperRifle,
+    Grenade,
+    ExplosivePack,
+    RocketLauncher,
+    GasGun,
+    AntiAircraftGun, // and row 9 a flame and a bullet
+    FlameThrower,
+    Knife,
+    TankGun,
+    HeavyTankGun,
+    TankFlame,
+    AircraftGun,
+    BunkerGun,
+    Artillery,
+    GuardPistol, // computer persons' weapons, slower and weaker than the player's
+    GuardRifle,
+    GuardMachinePistol,
+    GuardRocketLauncher,
+    Count,
+};
+
+} // namespace sample
