@@ -69,7 +69,6 @@ constexpr int kTimerStopped = -1;
 constexpr size_t kAINameSize = 20; // with the closing zero
 
 struct AI {
-    int Id = 0; // never used twice: what a timed call carries in place of the record
     ::Player* Player = nullptr;
     std::string Name; // "type.extension"
 

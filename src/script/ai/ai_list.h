@@ -6,16 +6,13 @@
 // Newest first.
 extern AI* AIList;
 
-// A fresh record at the head of the list. It takes over the player, which must have come from `new`.
+// A fresh record at the head of the list. It takes over the player, which must have come from NewPlayerRecord.
 AI& NewAI(Player& player);
 
 AI* FindAI(const Player& player);
 AI* FindAIOfBody(const Project& body);
 // The AIs of that name; with a project, the AI of the project's player instead.
 std::vector<AI*> GetAIList(std::string_view name, const Project* project = nullptr);
-
-// None once it has been deleted.
-AI* FindAIById(int id);
 
 // These three are false when no AI has that body.
 bool DeletaAI(const Project& body, bool withPlayer);

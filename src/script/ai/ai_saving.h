@@ -6,5 +6,5 @@
 struct Player;
 
 void SaveAIPlayerInfo(const Player& player, ByteWriter& out);
-// Gives an AI to a player that has its parts already. The AI takes the record over: it must have come from `new`.
+// Gives an AI to a player that has its parts already. It takes over the record, which is in neither table.
 void LoadAIPlayerInfo(Player& player, ByteReader& in);
