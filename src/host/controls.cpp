@@ -3,6 +3,7 @@
 
 #include "host/clock.h"
 #include "host/desktop.h"
+#include "host/shared_input.h"
 #include "host/window.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void SetCursorHidden(bool hidden) {
     if (hidden == CursorHidden) return;
     CursorHidden = hidden;
     CaptureMouse(hidden);
+    PauseSharedInput(InputPause::InMenu, !hidden);
 }
 
 std::optional<QueuedMessage> TakeQueued() {
@@ -90,14 +92,17 @@ void NoteKey(Key key, bool down, char letter) {
     if (key == Key::None) return;
     KeyState& state = Keys[static_cast<size_t>(key)];
     if (down && !state.Held && CursorHidden) state.TapExpires = Now() + kTapLife;
+    if (down != state.Held) PublishKey(static_cast<uint8_t>(key), down);
     state.Held = down;
 }
 
 void NoteButton(MouseButton button, bool down, int x, int y) {
+    PublishMouseButton(button, down);
     if (down) PostMessage({.Id = MessageId::MouseDown, .Param = static_cast<int>(button), .X = x, .Y = y});
 }
 
 void NoteMotion(int x, int y, int dx, int dy) {
+    PublishMouseMotion(dx, dy);
     const std::lock_guard guard(Lock);
     // A mouse reports far more often than the pump takes messages, so motions in a row make one.
     if (Queue.empty() || Queue.back().Id != MessageId::MouseMove || Queue.back().Relative != CursorHidden) {
@@ -110,6 +115,7 @@ void NoteMotion(int x, int y, int dx, int dy) {
 
 void NoteFocus(bool focused) {
     Focused = focused;
+    PauseSharedInput(InputPause::NoFocus, !focused);
     PostMessage({MessageId::ActivateApp, focused});
 }
 

@@ -42,7 +42,6 @@ public:
     InputResult SetRange(JoystickAxis axis, int minimum, int maximum) const;
 
     InputResult Acquire();
-    void Unacquire() { Acquired = false; }
     // Takes in new events by itself. Leaves `keys` alone when it fails.
     InputResult GetDeviceState(KeySet& keys);
 

@@ -28,4 +28,6 @@ enum class Key : uint8_t {
 
 constexpr int kKeyCodes = 256;
 
+enum class MouseButton { Left, Right };
+
 } // namespace host

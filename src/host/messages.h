@@ -9,7 +9,7 @@ namespace host {
 
 enum class MessageId {
     Quit,        // Param: the exit code
-    Destroy,     //
+    Destroy,     // sent, not queued
     ActivateApp, // Param: 1 when the focus came, 0 when it went
     KeyDown,     // Key; Param: the letter or digit on it in upper case, else 0
     Character,   // Param: a typed ASCII character
@@ -17,8 +17,6 @@ enum class MessageId {
     MouseDown,   // X, Y; Param: a MouseButton
     CdNotify,    // Param: the CD device that has played its track through
 };
-
-enum class MouseButton { Left, Right };
 
 struct Message {
     MessageId Id;

@@ -2,12 +2,12 @@
 // a small block of shared memory that the lobby inherits.
 #pragma once
 
+#include "host/keys.h"
+
 #include <bitset>
 #include <cstdint>
 
 namespace host {
-
-enum class MouseButton { Left, Right };
 
 // --- The game's side; any thread may call these.
 

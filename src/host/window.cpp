@@ -1,7 +1,7 @@
 #include "host/window.h"
 
+#include "host/controls.h"
 #include "host/desktop.h"
-#include "host/messages.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -65,6 +65,7 @@ bool OpenWindow(const char* title) {
     if (!Context) return Complain("Cannot start OpenGL 3.3");
     VerticalSync = HasScreen && SDL_GL_SetSwapInterval(1) == 0;
     CatchCloseSignals();
+    NoteFocus(true);
     return true;
 }
 

@@ -5,9 +5,3 @@
 
 // At start-up the intro videos come first. Within a second of the last menu it gives Continue at once.
 MenuResult MenuApp(MenuMode mode);
-
-bool IsMenuRunning();
-void ForwardToMenuWndProc(const host::Message& message);
-
-// Ends the thread that ticks a network game behind the menu, if it runs. For those who leave from inside the menu.
-void AbortMenuUpdates();

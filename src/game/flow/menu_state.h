@@ -1,17 +1,17 @@
 // What the game and the menu library tell each other through the menu-state file and the key file.
 #pragma once
 
+#include "game/flow/level.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 constexpr std::string_view kMenuInfoFile = "menuinfo.dat";
 constexpr std::string_view kKeyConfigFile = "keyconf.dat";
 constexpr std::string_view kInvertMouseLine = "InvertMouseY";
-
-constexpr int kLastCampaignLevel = 12;
-constexpr int kFirstNetworkLevel = 128;
 
 // The data of one chunk of the file.
 using MenuChunk = std::array<uint8_t, 256>;
@@ -76,4 +76,7 @@ void MarkLevelDone();
 void MarkAllLevelsDone();
 
 extern bool InvertMouseY;
+// What the key file says; none when there is no such file.
+std::optional<bool> ReadInvertMouseSetting();
+// Leaves InvertMouseY as it is in respawn mode.
 void ReadKeyConfig();
