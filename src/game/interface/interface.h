@@ -5,8 +5,7 @@
 
 enum class InterfaceMode { Off, InGame, Briefing };
 
-// The frame loop sets both for each frame.
-extern bool ScoresKeyHeld;
+// Whether this frame is seen through a camera lock.
 extern bool CameraLockActive;
 
 void InitInterface();

@@ -24,16 +24,16 @@ int PlayerRecordHasItem(const Player& player, std::string_view name);
 
 // Makes the hand's child of that number the one in use.
 void SelectHandChild(Project& hand, int child);
-// The item in use; none for an empty hand or an actor without one.
-Project* ItemInHand(const Player& player);
 void ClearItemMotion(Project& item);
 
 // Only items with an icon can be selected. Scripts hand the icons out.
 void SetItemTextureNr(int dataindex, int icon);
 std::optional<int> ItemIcon(const Project& item);
 
+// The held item that ActiveItem counts to, or none.
+Project* SelectedItemOf(const Player& player);
+// The same, closing the selection when the hand has nothing to select; the second whenever nothing is selected.
 Project* FindSelectedItem(Player& player);
-// As FindSelectedItem, but closes the selection whenever there is none.
 Project* GetActiveItem(Player& player);
 void NextActiveItem(Player& player);
 inline bool IsItemSelecting(const Player& player) { return player.SelectOpen; }
