@@ -12,6 +12,11 @@ constexpr FaceFlags kGlowingFaces = kPlainFaces | FaceFlag::Additive;
 // A picture with corners of its own that always faces the camera.
 constexpr ProjectFlags kSprite = ProjectFlag::NotLit | ProjectFlag::KeepsObjects | ProjectFlag::InCameraAxes;
 
+// Steps of the options' EffectLevel.
+constexpr int kLowEffects = 64, kMediumEffects = 128, kHighEffects = 192;
+constexpr int kTrailEffects = kLowEffects - 1; // for traces and footprints
+constexpr int kAllDebrisEffects = kHighEffects - 1;
+
 constexpr Rgb kMuzzleLight{255, 197, 19};
 
 // Beyond 2500 units effects skip their work. Nothing that counts in the game may depend on this.
@@ -23,6 +28,8 @@ inline bool IsNearCamera(Vec3 point) { return !IsFarFromCamera(point); }
 Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set = {}, ProjectFlags clear = {});
 // The project is freed at the end of this tick or the next.
 inline void Expire(Project& project) { SetLifetime(project, 0); }
+// When a trail of drops or flames gets its next one: in one tick at high effects, else in two.
+int NextEffectTick();
 int AgeOf(const Project& project);
 // Its age as a share of its lifetime.
 float LifeShareOf(const Project& project);
@@ -34,11 +41,14 @@ void SetProjectFaceStyle(Project& project, uint8_t alpha, FaceFlags flags, Rgb c
 void SetProjectFaceStyle1(Project& project, uint8_t alpha, FaceFlags flags, Rgb colour);
 // Adds to the flags instead.
 void SetProjectColour(Project& project, uint8_t alpha, FaceFlags flags, Rgb colour);
+void SetProjectAlpha(Project& project, uint8_t alpha);
 void SetProjectOpacity(Project& project, uint8_t opacity);
 
 // Make a quad's half-size `base` plus `rate` for each tick of its age.
 void SetQuadSizeXY(Project& quad, float base, float rate);
 void SetQuadSizeXZ(Project& quad, float base, float rate);
+// The first face, which must have four corners.
+Face& QuadFace(const Object& object);
 // Puts the corners of the first face on a square in x and y, in the order of its edge.
 void SetSquareCorners(Project& quad, float halfSize);
 // Scales every vertex in x and y.

@@ -49,5 +49,7 @@ struct SmokeEmitter {
 void AttachSmokeEmitter(Project& project, const SmokeEmitter& emitter);
 void SmokeEmitterTick(Project& project);
 
+void ResetSmokePool();
+
 void SaveSmokeEmitter(Project& project, ByteWriter& out);
 void LoadSmokeEmitter(Project& project, ByteReader& in);

@@ -12,3 +12,4 @@ struct AirTrace {
 };
 
 void StartAirTrace(Project& shell, const AirTrace& trace = {});
+void ResetTracePool();

@@ -18,6 +18,9 @@ struct WeaponRecord {
 };
 
 constexpr int kWeaponTypes = 64;
+// The two entries that have a look of their own.
+constexpr uint8_t kMachineGunWeapon = 3;
+constexpr uint8_t kAntiAircraftWeapon = 9;
 
 // Happens by itself when the table is first needed.
 void LoadWeaponTable();
