@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -30,13 +31,13 @@ struct QueuedMessage : Message {
     bool Relative = false;
 };
 
+std::atomic<bool> CursorHidden;
 std::mutex Lock;
 std::deque<QueuedMessage> Queue;
 std::array<KeyState, kKeyCodes> Keys;
 
 // These belong to the main thread.
 bool Focused = true;
-bool CursorHidden;
 int CursorX, CursorY;
 
 void SetCursorHidden(bool hidden) {
@@ -120,6 +121,8 @@ void NoteFocus(bool focused) {
 }
 
 KeySet PollKeys() {
+    // Keys pressed in the menu are nothing to the ticks that run behind it.
+    if (!OnMainThread() && !CursorHidden) return {};
     if (OnMainThread()) TakeInEvents();
     const double now = Now();
     const std::lock_guard guard(Lock);

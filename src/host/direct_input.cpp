@@ -1,5 +1,7 @@
 #include "host/direct_input.h"
 
+#include "host/clock.h"
+
 #include <SDL.h>
 
 namespace host {
@@ -39,7 +41,8 @@ InputResult InputDevice::GetDeviceState(KeySet& keys) {
     if (!Acquired) return InputResult::InputLost;
 
     const KeySet down = PollKeys();
-    down == keys ? Brake.Idle() : Brake.Reset();
+    static thread_local PollBrake brake;
+    down == keys ? brake.Idle() : brake.Reset();
     keys = down;
     return InputResult::Ok;
 }

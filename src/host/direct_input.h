@@ -1,9 +1,9 @@
 // Keyboard, mouse and joysticks as devices that are set up step by step. Only the keyboard can be read.
 #pragma once
 
-#include "host/clock.h"
 #include "host/controls.h"
 
+#include <atomic>
 #include <memory>
 
 namespace host {
@@ -49,8 +49,7 @@ private:
     DeviceKind Kind;
     void* Joystick;
     bool HasFormat = false;
-    bool Acquired = false;
-    PollBrake Brake;
+    std::atomic<bool> Acquired = false;
 };
 
 // Outlives its devices.

@@ -15,7 +15,8 @@ using Device = std::unique_ptr<host::InputDevice>;
 std::unique_ptr<host::DirectInput> Input;
 // The mouse reaches the game through the window's messages, and the joystick not at all.
 Device Keyboard, Mouse, Joystick;
-host::KeySet KeyState;
+// The ticks behind a network game's menu poll too, and keep a snapshot of their own.
+thread_local host::KeySet KeyState;
 
 Device SetUpMouse() {
     Device mouse = Input->CreateDevice(DeviceKind::Mouse);
