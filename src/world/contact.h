@@ -18,6 +18,6 @@ struct FaceCrossing {
 // Where a segment passes through the face (its corners' P parts) in the direction of the unit normal.
 std::optional<FaceCrossing> SegmentCrossesFace(const Face& face, Vec3 normal, Vec3 start, Vec3 end);
 
-// If the vertex has come from `start` through the face, both projects respond.
-void VertexFaceContact(Project& faceOwner, const Face& face, Vec3 normal, Project& vertexOwner, Vec3 start,
-                       Vec3 vertex);
+// Both projects respond to each collision vertex of `vertexOwner` that lies beyond the face, as seen from where that
+// project was a tick ago. So a fast project cannot skip a thin wall.
+void VertexFaceContact(Project& faceOwner, const Face& face, Vec3 normal, Project& vertexOwner);

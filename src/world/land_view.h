@@ -1,6 +1,11 @@
 // The part of the landscape that lies within the view distance of the camera.
 #pragma once
 
+#include "world/project.h"
+
+// Makes `view` the project that draws the landscape's faces in view.
+void InitLandView(Project& view, const Project& landscape);
+
 float GetViewDistance();
 // Returns the previous distance.
 float SetViewDistance(float distance);

@@ -14,6 +14,10 @@ extern int gSea;       // the backdrop that follows the camera
 void InitLandScape(std::string_view name, std::string_view seaName, float viewDistance, float waterOffset);
 // Counts from the next InitLandScape on.
 void SetWaveHeight(float height);
+// Keeps the sea around the camera.
+void UpdateSea();
+// The landscape, the land view, the sea and the sky's disc are made once and never freed or saved.
+bool IsLandOrSky(const Project& project);
 
 // The landscape's nearest detail level; none without a landscape.
 Object* LandMesh();

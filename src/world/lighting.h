@@ -26,3 +26,6 @@ void LightProjectsAround(Project& light);
 void UnlightProjectsAround(Project& light);
 // Adds the lights that are on to this frame's vertex colours of whatever moves. In white ambient light none shows.
 void UpdateLightFade();
+
+// What lights and faces fade by: 1 at the birth of a project with a lifetime, 0 from its end on.
+float ShareOfLifeLeft(const Project& project);

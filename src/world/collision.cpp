@@ -1,0 +1,136 @@
+#include "world/collision.h"
+
+#include "base/fatal.h"
+#include "world/bounds.h"
+#include "world/hierarchy.h"
+#include "world/land_collision.h"
+#include "world/pair_collision.h"
+#include "world/projects.h"
+#include "world/upcalls.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The grid repeats, so that projects 16384 units apart share a cell.
+constexpr int kGridSide = 16;
+constexpr int kCellShift = 10; // 1024 units
+
+struct Cell {
+    std::vector<Project*> Moving, Static;
+};
+std::array<Cell, kGridSide * kGridSide> CollisionGrid;
+
+// One bit for each pair of projects, so that a pair is tested once however many cells it shares.
+constexpr size_t kMatrixGrowth = 128;
+constexpr size_t kWordBits = 32;
+size_t MatrixSide = 0;
+std::vector<uint32_t> CollisionMatrix;
+
+// The words of the matrix that this tick has set; clearing all of it would take longer than the tests.
+constexpr size_t kPairListGrowth = 128;
+std::vector<size_t> PairList;
+
+void ResizeCollisionMatrix() {
+    if (Pro.size() > MatrixSide) {
+        MatrixSide = (Pro.size() / kMatrixGrowth + 1) * kMatrixGrowth;
+        AllocateOrDie("Could not resize CollisionMatrix.",
+                      [] { CollisionMatrix.assign(MatrixSide * MatrixSide / kWordBits, 0); });
+        std::printf("Increasing matrix: PMax:%d Matrix:%zu\n", PMax(), MatrixSide);
+    } else {
+        for (const size_t word : PairList) CollisionMatrix[word] = 0;
+    }
+    PairList.clear();
+}
+
+// False for a pair that was claimed before in this tick.
+bool ClaimPair(const Project& a, const Project& b) {
+    const auto [row, column] = std::minmax(a.ProInx, b.ProInx);
+    const size_t position = row * MatrixSide + column;
+    const size_t word = position / kWordBits;
+    const uint32_t bit = 1u << position % kWordBits;
+    if (CollisionMatrix[word] & bit) return false;
+    CollisionMatrix[word] |= bit;
+
+    if (PairList.size() == PairList.capacity()) {
+        AllocateOrDie("Could not resize PairList.", [] { PairList.reserve(PairList.size() + kPairListGrowth); });
+        std::printf("Increasing pairmax: %zu %zu\n", PairList.size(), PairList.capacity());
+    }
+    PairList.push_back(word);
+    return true;
+}
+
+struct CellRange {
+    int First, Last; // not yet wrapped into the grid
+};
+
+CellRange CellsBetween(float low, float high) {
+    const int first = ToInt(low) >> kCellShift;
+    return {first, std::min(ToInt(high) >> kCellShift, first + kGridSide - 1)};
+}
+
+void EnterIntoGrid(Project& project) {
+    const Box box = SweptBox(project, project.Velocity);
+    const CellRange columns = CellsBetween(box.Low.X, box.High.X);
+    const CellRange rows = CellsBetween(box.Low.Z, box.High.Z);
+    for (int row = rows.First; row <= rows.Last; ++row) {
+        for (int column = columns.First; column <= columns.Last; ++column) {
+            Cell& cell = CollisionGrid[(row & (kGridSide - 1)) * kGridSide + (column & (kGridSide - 1))];
+            auto& list = project.Flags.Has(ProjectFlag::Moving) ? cell.Moving : cell.Static;
+            AllocateOrDie("out of mem", [&] { list.push_back(&project); });
+        }
+    }
+}
+
+void ForgetContacts(Project& project) {
+    project.GroundContact = project.GroundContact & Contact::Sliding;
+    project.ContactCount = 0;
+    project.ContactNormalSum = project.GroundVelocity = project.GroundAngularVelocity = {};
+    project.StoodOnProject = kNoProject;
+}
+
+void TestAgainst(Project& project, std::span<Project* const> others) {
+    for (Project* other : others) {
+        if (MayTouch(project, *other) && ClaimPair(project, *other)) TestPair(project, *other);
+    }
+}
+
+void BuildPairs() {
+    for (const Cell& cell : CollisionGrid) {
+        for (size_t i = 0; i < cell.Moving.size(); ++i) {
+            TestAgainst(*cell.Moving[i], std::span(cell.Moving).subspan(i + 1));
+            TestAgainst(*cell.Moving[i], cell.Static);
+        }
+    }
+}
+
+void PushOut(Project& project) {
+    if (!project.Flags.Has(ProjectFlag::Moving)) return;
+    MoveProject(project, -project.CollisionDisplacement);
+    project.CollisionDisplacement = {};
+}
+
+} // namespace
+
+void BuildCollisionGrid() {
+    ResizeCollisionMatrix();
+    for (Cell& cell : CollisionGrid) {
+        cell.Moving.clear();
+        cell.Static.clear();
+    }
+    ForEachActiveProject([](Project& project) {
+        if (project.Owner) ClearTouchedObject(*project.Owner);
+        if (project.CollisionClass.Has(CollisionBit::Excluded)) return;
+        UpdateBoundingBox(project);
+        EnterIntoGrid(project);
+        ForgetContacts(project);
+    });
+}
+
+void CollideProjects() {
+    ForEachActiveProject(UpdateProjectFlags);
+    BuildPairs();
+    DetectCollisions();
+    ForEachActiveProject(PushOut);
+}

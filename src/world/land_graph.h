@@ -1,0 +1,60 @@
+// How the landscape's faces hang together. Only for the land code itself.
+#pragma once
+
+#include "world/landscape.h"
+
+// Two land faces, and at a shore the water's face too.
+constexpr int kMaxFacesAtEdge = 3;
+
+struct LandEdge {
+    Vertex* A = nullptr;
+    Vertex* B = nullptr;
+    std::array<Face*, kMaxFacesAtEdge> Faces{};
+    uint8_t nFaces = 0;
+
+    // The land face across the edge; none at the landscape's border.
+    Face* LandBeyond(const Face& face) const {
+        for (Face* other : std::span(Faces).first(nFaces)) {
+            if (other != &face && !IsWaterFace(*other)) return other;
+        }
+        return nullptr;
+    }
+};
+
+struct LandFace {
+    std::span<LandEdge*> Edges;
+    Face* Water = nullptr; // over it
+    uint32_t LastWalk = 0; // the number of the last search that came by
+};
+
+struct LandVertex {
+    int UseCount = 0; // by the faces in view
+    bool Waves = false;
+};
+
+// The bits of a landscape face's ViewState.
+enum LandState : uint8_t {
+    kInView = 0x1,
+    kOnViewBoundary = 0x2,
+    kQueuedForView = 0x4,
+    kChecked = 0x8, // in the current project's land test
+};
+
+extern std::span<LandEdge> LandEdges;
+extern std::vector<LandFace> LandFaces;      // by face index
+extern std::vector<LandVertex> LandVertices; // by vertex index
+
+inline LandFace& LandFaceOf(const Face& face) { return LandFaces[face.Index]; }
+inline LandVertex& LandVertexOf(const Vertex& vertex) { return LandVertices[vertex.Index]; }
+
+template <typename Visit>
+void ForEachLandNeighbour(const Face& face, Visit&& visit) {
+    for (const LandEdge* edge : LandFaceOf(face).Edges) {
+        for (Face* other : std::span(edge->Faces).first(edge->nFaces)) {
+            if (other != &face && !IsWaterFace(*other)) visit(*other);
+        }
+    }
+}
+
+// Reads the landscape's edges and makes all three tables.
+void InitLandEdges(const Project& landscape);

@@ -1,0 +1,116 @@
+#include "world/pair_collision.h"
+
+#include "base/fatal.h"
+#include "world/contact.h"
+#include "world/hierarchy.h"
+#include "world/projects.h"
+#include "world/upcalls.h"
+
+#include <utility>
+
+namespace {
+
+// What "HitItem" is told about the toucher.
+enum ToucherKind { kLocalPlayer, kOtherPlayer, kOccupiedVehicle };
+
+bool KindsCollide(const Project& a, const Project& b) {
+    using enum CollisionBit;
+    const auto first = a.CollisionClass, second = b.CollisionClass;
+    if ((first & second).Has(Mortal | Passive | Unhittable | Projectile)) return false;
+    if (first.Has(Unhittable) && second.Has(Simulated)) return false;
+    if (second.Has(Unhittable) && first.Has(Simulated)) return false;
+    if ((a.Flags & b.Flags).Has(ProjectFlag::IgnoresOwnKind)) return false;
+    return !a.Owner || a.Owner != b.Owner;
+}
+
+// A part travels with its root.
+Box SweptBoxOfPart(const Project& part) {
+    const Project* root = &part;
+    while (root->Mother) root = root->Mother;
+    return SweptBox(part, root->Velocity);
+}
+
+bool OverlapAlong(float Vec3::*axis, const Box& a, const Box& b) {
+    return a.Low.*axis <= b.High.*axis && b.Low.*axis <= a.High.*axis;
+}
+
+void ConsiderStandingOn(Project& upper, const Project& lower) {
+    const Vec3 place = upper.Position.R;
+    if (!(upper.BaseRadius < lower.BaseRadius && lower.Radius + lower.Position.R.Y > place.Y)) return;
+    if (lower.Flags.Has(ProjectFlag::IgnoresOwnKind)) return;
+
+    const auto distanceSq = [place](const Project& other) { return LengthSq(Flat(other.Position.R - place)); };
+    if (upper.StoodOnProject <= 0 || distanceSq(lower) < distanceSq(*Pro[upper.StoodOnProject])) {
+        upper.StoodOnProject = lower.ProInx;
+    }
+}
+
+bool IsPickup(const Project& project) {
+    return project.Flags.Has(ProjectFlag::WorldItem) && HasScriptFunction(project, "HitItem");
+}
+
+void TellOfPickup(Project& project, Project& other) {
+    static constexpr Vec3 kNowhere;
+    if (project.IsActive() && project.HitCallback) project.HitCallback(project, &other, 0, &kNowhere, &kNowhere);
+}
+
+// Only the body of a human player or of an occupied vehicle picks things up.
+void TouchItem(Project& item, Project& toucher) {
+    const Player* owner = toucher.Owner;
+    if (!owner || !IsBodyOf(*owner, toucher)) return;
+    if (IsVehicleActor(*owner)) {
+        if (!IsOccupiedVehicle(*owner)) return;
+        RaiseHitItem(item, toucher, kOccupiedVehicle, 0);
+    } else {
+        const int index = HumanPlayerIndex(*owner);
+        if (index < 0) return;
+        RaiseHitItem(item, toucher, owner == LocalPlayer() ? kLocalPlayer : kOtherPlayer, index);
+    }
+    TellOfPickup(toucher, item);
+    TellOfPickup(item, toucher);
+}
+
+bool IsProjectile(const Project& project) { return project.ShotKind.Has(ShotBit::Projectile); }
+
+// The faces are those of the project that stands still, else of the larger one, and never of a projectile.
+bool GivesTheFaces(Project& a, Project& b) {
+    if (IsProjectile(a)) return false;
+    const bool aMoves = RootOf(a).Flags.Has(ProjectFlag::Moving);
+    const bool bMoves = RootOf(b).Flags.Has(ProjectFlag::Moving);
+    const bool bComesFirst = aMoves && (!bMoves || b.Radius > a.Radius);
+    return !bComesFirst || IsProjectile(b);
+}
+
+void detect(Project& faceOwner, Project& vertexOwner) {
+    if (faceOwner.CollisionObject->Vertices.empty() || vertexOwner.CollisionObject->Vertices.empty()) {
+        FatalError("0 vertices in detect.");
+    }
+    for (const Face* face : faceOwner.CollisionObject->Faces) {
+        const Vec3 normal = UnitOr(InwardNormalP(*face));
+        if (IsZero(normal)) return;
+        VertexFaceContact(faceOwner, *face, normal, vertexOwner);
+    }
+}
+
+} // namespace
+
+bool MayTouch(const Project& a, const Project& b) {
+    if (!KindsCollide(a, b)) return false;
+    const Box first = SweptBoxOfPart(a), second = SweptBoxOfPart(b);
+    // A contact earlier in the pass may have freed one of them.
+    return OverlapAlong(&Vec3::X, first, second) && OverlapAlong(&Vec3::Z, first, second) && a.IsActive() &&
+           b.IsActive();
+}
+
+void TestPair(Project& a, Project& b) {
+    a.HitVerdict = b.HitVerdict = kHitNotAsked;
+    ConsiderStandingOn(a, b);
+    ConsiderStandingOn(b, a);
+    if (!OverlapAlong(&Vec3::Y, SweptBoxOfPart(a), SweptBoxOfPart(b))) return;
+    if (IsPickup(a)) return TouchItem(a, b);
+    if (IsPickup(b)) return TouchItem(b, a);
+
+    const auto [faces, vertices] = GivesTheFaces(a, b) ? std::pair(&a, &b) : std::pair(&b, &a);
+    detect(*faces, *vertices);
+    if (a.Dataindex == b.Dataindex) detect(*vertices, *faces);
+}
