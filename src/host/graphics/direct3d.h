@@ -33,14 +33,13 @@ struct Material {
 };
 
 enum class DepthBuffering { Off, ZBuffer, WBuffer };
-enum class ShadeMode { Flat, Gouraud };
 
-// The device always draws with sub-pixel precision, both windings, and without dithering or specular light.
+// Some things are fixed: sub-pixel precision, no culling, no dithering, no specular light and no mip bias. The hardware
+// device shades smoothly, the ramp device flat.
 struct RenderStates {
     DepthBuffering ZEnable = DepthBuffering::ZBuffer;
     Comparison ZFunc = Comparison::LessEqual;
     bool ZWriteEnable = true;
-    host::ShadeMode ShadeMode = host::ShadeMode::Gouraud;
     bool TexturePerspective = false;
     bool ColorKeyEnable = false;
     bool AlphaBlendEnable = false;
@@ -128,14 +127,15 @@ private:
     ~Device() override;
 
     const Material* FindMaterial(MaterialHandle handle) const;
-    RasterState CurrentState();
-    void PrepareVertices(std::span<const RasterVertex> vertices, std::span<const uint16_t> indices);
+    void ApplyTextureStages(RasterState& state) const;
+    void ApplyRampTexture(RasterState& state) const;
+    RasterState CurrentState() const;
+    std::span<const RasterVertex> Prepare(std::span<const RasterVertex> vertices);
 
     DeviceKind Kind;
     Surface* Target = nullptr;
     Viewport* CurrentViewport = nullptr;
     std::array<Surface*, kStages> Textures{};
-    std::vector<Surface*> HandledTextures;
     std::vector<Material> Materials;
     std::vector<RasterVertex> Prepared;
     bool InScene = false;

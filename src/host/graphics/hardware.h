@@ -14,7 +14,7 @@ struct DisplayDriver {
 
 struct GraphicsHardware {
     std::vector<DisplayDriver> Drivers = {{"display", "Primary display driver"}};
-    int VideoMemory = 64 << 20;
+    int VideoMemory = 256 << 20;
     bool PacesPresents = true; // holds them to the display's rate
 
     std::vector<PixelFormat> TextureFormats = {kRgb555, kRgb565, kArgb1555, kArgb4444, kXrgb8888, kArgb8888};

@@ -58,6 +58,7 @@ struct RasterStage {
 // A pixel is the base texel times the vertex colour, plus the detail texel.
 struct RasterState {
     RasterStage Base, Detail;
+    bool BaseAlpha = true; // whether the base texture's alpha channel counts, if it has one
     bool ColourKey = false;
     bool AlphaTest = false; // passes pixels whose alpha is above the reference
     uint8_t AlphaReference = 0;

@@ -82,32 +82,38 @@ public:
 
     // The surface and its mip levels as the raster device takes them; made anew after every change.
     RasterTexture& AsTexture();
-    void Evict() { Texture.reset(); }
+    // A number above 0 that no other surface ever has.
+    uint32_t Handle() const { return Serial; }
+
+    // For DirectDraw and Direct3D themselves.
+    static Surface* FromHandle(uint32_t handle);
+    static void LoseAll();
+    static void RestoreAll();
+    static void EvictAll();
+    static int VideoMemoryInUse();
 
 private:
     ~Surface() override;
 
     bool IsRasterTarget() const { return (Desc.Caps & DDSCAPS_3DDEVICE) != 0; }
+    bool IsInVideoMemory() const { return (Desc.Caps & (DDSCAPS_SYSTEMMEMORY | DDSCAPS_TEXTUREMANAGE)) == 0; }
     PixelView View();
     void Changed();
 
     SurfaceDesc Desc;
     std::vector<uint8_t> Memory;
+    uint32_t Serial = 0;
     Surface* Attached = nullptr;
+    Surface* Parent = nullptr;
     Surface* DepthBuffer = nullptr;
     Palette* OwnPalette = nullptr;
     std::optional<uint32_t> ColourKey;
     std::unique_ptr<RasterTexture> Texture;
     bool Lost = false;
     bool Locked = false;
-
-    friend void LoseVideoSurfaces();
 };
 
-// For DirectDraw itself.
-void LoseVideoSurfaces();
-std::span<Surface* const> AllSurfaces();
-// The colours of the primary surface's palette, or the system's own.
+// The colours of the palette last set on a primary surface; a ramp of greys before that.
 const PaletteEntries& GetSystemPaletteEntries();
 
 } // namespace host

@@ -1,9 +1,7 @@
 // The fine textures that are added to the landscape's own. A land face's flags choose the slot.
 #pragma once
 
-#include "world/mesh.h"
-
-#include <string_view>
+#include "world/upcalls.h" // SetNoiceTexture
 
 constexpr int kDetailSlots = 8;
 
@@ -12,5 +10,4 @@ struct DetailTexture {
     float UvScale = 0;
 };
 
-void SetNoiceTexture(std::string_view name, int slot, float uvScale, int mipLevels);
 const DetailTexture& GetNoiceTexture(int slot);

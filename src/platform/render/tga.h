@@ -17,6 +17,7 @@ struct TgaImageInfo {
     bool IsTrueColour() const { return BitsPerPixel == 24 || BitsPerPixel == 32; }
 };
 
+TgaImageInfo ImageInfoOf(const Picture& picture);
 TgaImageInfo ReadTgaImageInfo(ByteReader& reader);
 void WriteTgaImageInfo(ByteWriter& writer, const TgaImageInfo& info);
 
