@@ -19,8 +19,8 @@ void PublishMouseMotion(int dx, int dy);
 enum class InputPause { NoFocus, InMenu };
 void PauseSharedInput(InputPause reason, bool paused);
 
-// Leaves the block to the programs that are started from now on.
-[[nodiscard]] bool ShareInputWithChildren();
+// Whether the programs that are started from now on inherit the block. False when that cannot be arranged.
+bool ShareInputWithChildren(bool share);
 
 // --- The lobby's side
 

@@ -147,7 +147,7 @@ Project& GetProject() {
 
 void FreeProject(Project* project) {
     if (!project || !project->IsActive()) return;
-    if (project->Flags.Has(ProjectFlag::WorldItem) && !project->Owner) QueueItemRebirth(*project);
+    if (project->Flags.Has(ProjectFlag::WorldItem) && !project->Owner) QueueWorldItemRebirth(*project);
     DeleteAllPtrEvents(project);
     FreeProject(project->Shadow);
     if (project->Shadowed) project->Shadowed->Shadow = nullptr;

@@ -61,7 +61,7 @@ extern int CurrentLevel;
 Player* LocalPlayer();
 // Its place among the human players, or -1.
 int HumanPlayerIndex(const Player& player);
-void QueueItemRebirth(Project& item);
+void QueueWorldItemRebirth(const Project& item);
 void AddWorldItem(Project& item);
 void ClearItemMotion(Project& item);
 

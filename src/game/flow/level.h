@@ -16,9 +16,8 @@ extern int EndGameStatus;
 // From the level's end until play goes on.
 extern bool EndScreensFlag;
 
-// Held keys: the interface shows the mission map, or the score tables.
+// The interface then shows the mission map in place of its panels.
 extern bool MissionMapKeyHeld;
-extern bool ScoreTableKeyHeld;
 
 void LoadAllCacheFiles();
 void SaveLevelCaches();

@@ -1,21 +1,12 @@
 // Starting what the menu chose. A process runs one level, so most choices replace the process.
 #pragma once
 
-#include "base/flags.h"
 #include "game/flow/menu_contract.h"
 #include "game/flow/menu_state.h"
+#include "game/session/protocol.h"
 
 // The first argument of a process that is to act on a menu result at once; the result is the second.
 constexpr int kDirectStartMark = 4711;
-
-enum class NetMode : uint8_t {
-    Host = 0x1,
-    Join = 0x2,
-    AddressFormA = 0x4,
-    AddressFormB = 0x8,
-};
-template <>
-inline constexpr bool kIsFlagEnum<NetMode> = true;
 
 // These three are set when a network game starts, and are all 0 in single player.
 extern Flags<NetMode> NetModeWord;

@@ -15,9 +15,10 @@ inline int nPlayers() { return static_cast<int>(PlayersTable.size()); }
 inline int nNotUsedPlayers() { return static_cast<int>(NotUsedPlayersTable.size()); }
 
 // The player's place in that table, or -1.
-int HumanIndexOf(const Player& player);
+inline int HumanIndexOf(const Player& player) { return HumanPlayerIndex(player); }
 int NotUsedIndexOf(const Player& player);
 inline bool IsLocalPlayer(const Player& player) { return &player == LocalPlayer(); }
+inline bool IsRiding(const Player& player) { return player.nProjects > 0 && BodyOf(player).Mother; }
 // The owner of its body's mother; none when it rides nothing.
 Player* VehicleOf(const Player& rider);
 
@@ -65,3 +66,5 @@ enum class Record {
 // Its riders get out, and the vehicles mounted on it go with it.
 void DeletePlayer(Player* player, Record record);
 void ClearProjectOwners(const Player& player);
+// A wreck stays in the tables until the tick after its end. A join cannot wait for that.
+void DeleteWrecks();

@@ -124,11 +124,28 @@ inline Bytes PackTickInput(const TickInput& tick) {
     return out.Data();
 }
 
+// The two messages that make a tick, for the game with that index.
+inline Bytes PackTick(int ownIndex, const TickInput& tick) {
+    const auto index = static_cast<uint8_t>(ownIndex);
+    ByteWriter out;
+    out.Append(PackMessage({index, kHostIndex, DP_TICKINPUT, PackTickInput(tick)}));
+    out.Append(PackMessage({index, kHostIndex, DP_TICKPERMIT}));
+    return out.Data();
+}
+
 inline TickInput ReadTickInput(ByteReader& in) {
     TickInput tick{.PlayerCount = in.U8()};
     for (PlayerInput& input : tick.Players) input = ReadPlayerInput(in);
     return tick;
 }
 
-// The lobby's mode argument is this in single player, and the game's net mode word otherwise.
+// The lobby's mode argument is a set of these, or kSinglePlayerMode.
+enum class NetMode : uint8_t {
+    Host = 0x1,
+    Join = 0x2,
+    AddressFormA = 0x4,
+    AddressFormB = 0x8,
+};
+template <>
+inline constexpr bool kIsFlagEnum<NetMode> = true;
 constexpr int kSinglePlayerMode = -1;

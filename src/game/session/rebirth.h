@@ -5,7 +5,9 @@
 #include "base/bytes.h"
 
 // Remembers where the level put an item.
-void AddWorldItem(const Project& item);
+void AddWorldItem(Project& item);
+// 0 for the flag of team A, 1 for that of team B, -1 for any other project.
+int FlagNumberOf(const Project& project);
 
 // The DeleteFunc of the vehicles that come back.
 void QueueVehicleRebirth(Player& vehicle);
@@ -13,6 +15,8 @@ void QueueVehicleRebirth(Player& vehicle);
 void QueueWorldItemRebirth(const Project& item);
 void ProcessDueRebirths();
 
+constexpr size_t kRebirthsPerMessage = 20;
+constexpr size_t kRebirthMessageSize = 1 + 4 * kRebirthsPerMessage;
 void SendRebirths(int to);
 void ReceiveRebirths(ByteReader& in);
 

@@ -10,6 +10,7 @@ enum class Boarding {
 // Seats the rider in the vehicle or, given none, has it get out.
 void ForceChangeVehicle(Player& rider, Player* vehicle, Boarding boarding);
 inline void LeaveVehicle(Player& rider) { ForceChangeVehicle(rider, nullptr, Boarding::Real); }
+bool IsTipped(const Player& vehicle);
 // What the use button does for the human player with that index.
 void UseNearestVehicle(int index);
 // Seats every player on the one that its MotherCounter names.
@@ -18,5 +19,7 @@ void ReattachRiders();
 // A suspended actor stands still and out of the physics.
 void SuspendPlayer(Player& player);
 void ResumePlayer(Player& player);
+// Forgets what has been gathered for the next step.
+void ClearForcesAndContacts(Project& project);
 // Looks up the land under every vehicle anew.
 void RelinkVehicleLandFaces();

@@ -30,6 +30,10 @@ void GiveStartItems(Player& player);
 void AddPlayerScore(const Player& player, int score, int deaths);
 void SetPlayerStatus(const Player& player, std::string_view name, int score, int deaths);
 void RemoveStatusRow(int index);
+
+constexpr int kRowsPerMessage = 4;
+constexpr size_t kStatusRowSize = 16;
+constexpr size_t kPlayerStatusSize = 2 + kRowsPerMessage * kStatusRowSize;
 // The newest player gets all rows, any other only the newest row.
 void SendPlayerStatus(int to);
 void ReceivePlayerStatus(ByteReader& in);

@@ -1,0 +1,9 @@
+// Emptying the running level and making it whole again: shared by loading a game, a restart and the level's end.
+#pragma once
+
+// Drops all events and frees every project that is neither special nor a lasting part of a player.
+void FreeAllUsedProjects();
+// The computer players first. None of them is reborn.
+void DeleteAllPlayers();
+// Starts the smoke of what burns, and the light of what shines, again.
+void ReattachProjects();

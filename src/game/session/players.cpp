@@ -1,0 +1,108 @@
+// The player tables and the ordered list.
+#include "game/session/players.h"
+
+#include "actors/creation.h"
+#include "actors/vehicles/vehicle_sounds.h"
+#include "base/fatal.h"
+#include "game/session/session.h"
+
+#include <algorithm>
+#include <list>
+
+std::vector<Player*> PlayersTable;
+std::vector<Player*> NotUsedPlayersTable;
+
+namespace {
+
+std::list<Player> Records;
+std::list<Player> FreedRecords;
+Player* OrderedPlayers = nullptr;
+
+int IndexIn(const std::vector<Player*>& table, const Player& player) {
+    const auto found = std::ranges::find(table, &player);
+    return found == table.end() ? -1 : static_cast<int>(found - table.begin());
+}
+
+// Slots that are skipped get blank records too, so that a table never has a hole.
+Player& Fetch(std::vector<Player*>& table, int index, const char* failure) {
+    if (index < std::ssize(table)) {
+        if (!IsListed(*table[index])) FreePlayerRecord(*table[index]);
+        table[index] = &NewPlayerRecord();
+    }
+    while (index >= std::ssize(table)) AllocateOrDie(failure, [&] { table.push_back(&NewPlayerRecord()); });
+    return *table[index];
+}
+
+} // namespace
+
+int HumanPlayerIndex(const Player& player) { return IndexIn(PlayersTable, player); }
+
+int NotUsedIndexOf(const Player& player) { return IndexIn(NotUsedPlayersTable, player); }
+
+Player* LocalPlayer() {
+    return LocalPlayerIndex >= 0 && LocalPlayerIndex < nPlayers() ? PlayersTable[LocalPlayerIndex] : nullptr;
+}
+
+Player* VehicleOf(const Player& rider) { return IsRiding(rider) ? BodyOf(rider).Mother->Owner : nullptr; }
+
+Player& NewPlayerRecord() {
+    Player& player = AllocateOrDie("out of mem, fetch players", []() -> Player& { return Records.emplace_back(); });
+    player.Next = &player;
+    return player;
+}
+
+void FreePlayerRecord(Player& player) {
+    const auto found = std::ranges::find_if(Records, [&](const Player& record) { return &record == &player; });
+    if (found != Records.end()) FreedRecords.splice(FreedRecords.end(), Records, found);
+}
+
+void ReleaseFreedPlayers() { FreedRecords.clear(); }
+
+Player& FetchPlayer(int index) { return Fetch(PlayersTable, index, "out of mem, fetch players"); }
+
+Player& FetchNotUsedPlayer(int index) { return Fetch(NotUsedPlayersTable, index, "out of mem, fetch notused"); }
+
+void AddNotUsedPlayer(Player& player) {
+    AllocateOrDie("out of mem, fetch notused", [&] { NotUsedPlayersTable.push_back(&player); });
+    StopEngineSoundOfPlayer(player);
+}
+
+Player* GetOrderedPlayers() { return OrderedPlayers; }
+
+void AddOrderPlayer(Player* player) {
+    if (!player) FatalError("AddOrderPlayer InPlayer == NULL");
+    if (IsListed(*player)) FatalError("AddOrderPlayer() already ordered");
+    Player** link = &OrderedPlayers;
+    player->Counter = 0;
+    for (; *link; link = &(*link)->Next) player->Counter = (*link)->Counter + 1;
+    *link = player;
+    player->Next = nullptr;
+}
+
+void RemoveOrderPlayer(Player& player) {
+    if (!IsListed(player)) return;
+    if (!OrderedPlayers) FatalError("RemoveOrderPlayer failed A!");
+    Player** link = &OrderedPlayers;
+    while (*link && *link != &player) link = &(*link)->Next;
+    if (!*link) FatalError("RemoveorderPlayer");
+    *link = player.Next;
+    player.Next = &player;
+
+    int counter = 0;
+    for (Player* listed = OrderedPlayers; listed; listed = listed->Next) listed->Counter = counter++;
+}
+
+Player* FindPlayerByCounter(int counter) {
+    Player* player = OrderedPlayers;
+    while (player && player->Counter != counter) player = player->Next;
+    return player;
+}
+
+void CreatePlayer(Player& player, ActorType type, Vec3 position) {
+    CreateShip(player, type, position);
+    ApplyTypeAIInfo(type, player);
+    player.MaxHitPoints = player.HitPoints;
+    player.Counter = player.MotherCounter = kNoCounter;
+    player.Next = &player;
+    AddOrderPlayer(&player);
+}
