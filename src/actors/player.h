@@ -132,6 +132,10 @@ inline Project& BodyOf(const Player& player) { return PartOf(player, 0); }
 inline std::span<const int> PartIndices(const Player& player) {
     return std::span(player.pProjects).first(player.nProjects);
 }
+// The one in use first.
+inline std::span<Project* const> HeldItems(const Player& player) {
+    return player.Hand > 0 ? std::span<Project* const>(Pro[player.Hand]->Children) : std::span<Project* const>();
+}
 inline bool IsVehicle(const Player& player) { return player.Flags.Has(PlayerFlag::Vehicle); }
 
 // Appends the project to the player's parts and makes the player its owner.

@@ -60,7 +60,7 @@ void TakeScreenShot() {
 
 void HandleHotKeys() {
     MissionMapKeyHeld = KeyDown(Key::Tab);
-    if (RespawnMode) ScoresKeyHeld = KeyDown(Key::Grave);
+    if (RespawnMode) ScoreTableKeyHeld = KeyDown(Key::Grave);
     if (GodMode && nPlayers() > 1) FatalError("godmode on in multiplayer");
     if (GodMode && KeyDown(Key::F10)) EndGameStatus = kWonByCheat;
     if (KeyDown(Key::F12) && RenderFuncs.ScreenShotFunc) TakeScreenShot();

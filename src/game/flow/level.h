@@ -16,8 +16,9 @@ extern int EndGameStatus;
 // From the level's end until play goes on.
 extern bool EndScreensFlag;
 
-// The interface then shows the mission map in place of its panels.
+// Held keys: the interface shows the mission map, or the score tables.
 extern bool MissionMapKeyHeld;
+extern bool ScoreTableKeyHeld;
 
 void LoadAllCacheFiles();
 void SaveLevelCaches();

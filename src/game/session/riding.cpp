@@ -2,8 +2,8 @@
 #include "game/session/riding.h"
 
 #include "actors/vehicles/vehicle_sounds.h"
+#include "actors/weapons/hand_weapons.h"
 #include "base/fatal.h"
-#include "game/interface/items.h"
 #include "game/session/player_info.h"
 #include "game/session/players.h"
 #include "script/machine/engine_events.h"
@@ -29,7 +29,7 @@ void TakeSeat(Player& rider, const Project& seat) {
         ClearFlags(*Pro[index], ProjectFlag::Drawn);
     }
     for (Project* item : HeldItems(rider)) CopyAxes(*item, seat);
-    if (Project* item = ItemInHand(rider)) ClearFlags(*item, ProjectFlag::Drawn);
+    if (Project* item = HeldItem(rider)) ClearFlags(*item, ProjectFlag::Drawn);
     SetProjectPosition(BodyOf(rider), {});
 }
 
@@ -100,7 +100,7 @@ Player& GetOut(Player& rider) {
     StandBeside(rider, BodyOf(vehicle));
     ReleaseControls(rider);
     BodyOf(rider).Velocity = BodyOf(vehicle).Velocity;
-    if (Project* item = ItemInHand(rider)) SetFlags(*item, ProjectFlag::Drawn);
+    if (Project* item = HeldItem(rider)) SetFlags(*item, ProjectFlag::Drawn);
     StopEngineSoundOfPlayer(vehicle);
     return vehicle;
 }
@@ -157,8 +157,8 @@ void UseNearestVehicle(int index) {
         LeaveVehicle(user);
     } else if (const int vehicle = FindVehicleInReach(user); vehicle >= 0) {
         // Whether the user gets in is for the vehicle's script to say.
-        RaiseScriptEvent(BodyOf(*NotUsedPlayersTable[vehicle]), "EnterVehicle",
-                         static_cast<float>(index), static_cast<float>(vehicle));
+        RaiseScriptEvent(BodyOf(*NotUsedPlayersTable[vehicle]), "EnterVehicle", static_cast<float>(index),
+                         static_cast<float>(vehicle));
         user.KeysIgnoredUntil = gPacketCounter;
     }
     if (lastUse != gPacketCounter && ActivateNearbyScripts(BodyOf(user))) user.KeysIgnoredUntil = gPacketCounter;
