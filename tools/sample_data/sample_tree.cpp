@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "host/files.h"
+#include "sample_data/combat/combat.h"
 
 namespace sample {
 namespace {
@@ -18,7 +19,11 @@ void RemoveCaches() {
     }
 }
 
-void AddMeshesAndScripts(Tree& tree) { (void)tree; }
+void AddMeshesAndScripts(Tree& tree) {
+    AddWeaponTable(tree);
+    AddProjectiles(tree);
+    AddEffects(tree);
+}
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// The rows of the sample's weapon table. A weapon's script picks its row through project variable 17.
+// The rows of the sample's weapon table. A weapon's script picks its row through ProjectVar::AmmoType.
 #pragma once
 
 namespace sample {
@@ -22,10 +22,6 @@ enum class WeaponType {
     AircraftGun,
     BunkerGun,
     Artillery,
-    GuardPistol, // computer persons' weapons, slower and weaker than the player's
-    GuardRifle,
-    GuardMachinePistol,
-    GuardRocketLauncher,
     Count,
 };
 

@@ -1,0 +1,66 @@
+#include "sample_data/combat/combat.h"
+
+#include "actors/effects/effect.h"
+#include "base/text.h"
+#include "sample_data/kit/script_builder.h"
+#include "sample_data/kit/shapes.h"
+#include "sample_data/weapon_types.h"
+
+namespace sample {
+namespace {
+
+constexpr Paint kOlive{{84, 92, 56}};
+constexpr Paint kSteel{{96, 98, 104}};
+constexpr Paint kBrass{{196, 156, 64}};
+
+// A fast projectile strikes with one point, and has no faces to be struck on.
+Mesh Point() { return {.Vertices = {{}}}; }
+
+Picture TracerPicture() {
+    return PaintPicture(32, 16, [](float u, float v) {
+        return Brighten(Mix({255, 140, 40}, {255, 250, 210}, u), u * (1 - std::fabs(2 * v - 1)));
+    });
+}
+
+// The game stretches it along z and turns its flat side to the eye; what lies ahead here becomes the tail.
+Mesh Tracer(float halfWidth) {
+    return Polygon({{0, -halfWidth, -1}, {0, halfWidth, -1}, {0, halfWidth, 1}, {0, -halfWidth, 1}},
+                   Textured("tracer.tga", 0, kGlowingFaces), {{1, 0}, {1, 1}, {0, 1}, {0, 0}});
+}
+
+Mesh Fins(float z, float span, float chord) {
+    const Mesh fin = Box({-span, -0.1f, z}, {span, 0.1f, z + chord}, kSteel);
+    return fin + Turned(fin, kAxisZ, kPi / 2);
+}
+
+// A thrown weapon is its own entry of the weapon table.
+void AddThrown(Tree& tree, const char* name, const Mesh& shape, WeaponType type) {
+    tree.AddModel(name, {shape, BoundsOf(shape)});
+    ScriptBuilder script;
+    script.Function("startup", [&] { script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type); });
+    tree.AddFile(Format("GLOBAL\\%s.scr", name), script.Build());
+}
+
+} // namespace
+
+void AddProjectiles(Tree& tree) {
+    tree.AddTexture("tracer.tga", TracerPicture());
+    tree.AddModel("GunShot", {Tracer(0.5f), Point()});
+    tree.AddModel("GunShot2", {Tracer(1.2f), Point()});
+    tree.AddModel("STShot", {Lathe({{-3, 0.8f}, {1, 1}, {3.5f, 0}}, 6, kBrass), Point()});
+    tree.AddModel("Bomb", {Lathe({{-7, 0.5f}, {-2, 2}, {3, 2}, {6, 0}}, 8, kOlive) + Fins(-7.5f, 2.2f, 2.5f), Point()});
+
+    const Mesh canister = Lathe({{-1.6f, 0.9f}, {1.6f, 0.9f}}, 6, {{90, 150, 70}});
+    tree.AddModel("gasamo", {canister, BoundsOf(canister)});
+    tree.AddModel("firecoll", {.Collision = Block({-4, -4, -4}, {4, 4, 4})});
+
+    AddThrown(tree, "Grenade2",
+              Ball({}, {1.1f, 1.1f, 1.4f}, 6, kOlive) + Rod({0, 0, 1}, {0, 0, 2}, 0.4f, 0.4f, 4, kSteel),
+              WeaponType::Grenade);
+    AddThrown(tree, "exppack2",
+              Box({-2, -1, -2.6f}, {2, 1, 2.6f}, {{150, 60, 44}}) +
+                  Box({-0.8f, -1.5f, -0.8f}, {0.8f, -1, 0.8f}, kSteel),
+              WeaponType::ExplosivePack);
+}
+
+} // namespace sample
