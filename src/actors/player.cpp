@@ -1,15 +1,26 @@
 #include "actors/player.h"
 
 #include "base/fatal.h"
+#include "world/bumpers.h"
 #include "world/hierarchy.h"
 #include "world/upcalls.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void AddProjectToPlayer(Player& player, Project& project) {
     if (player.nProjects == kMaxParts) FatalError("AddProjectToPlayer() more than %d parts", kMaxParts);
     player.pProjects[player.nProjects++] = project.ProInx;
     project.Owner = &player;
+}
+
+void FreeBumpersOf(const Player& player) {
+    const auto isPart = [&](const Project* project) {
+        return std::ranges::count(PartIndices(player), project->ProInx);
+    };
+    for (int i = static_cast<int>(bumperlist.size()) - 1; i >= 0; --i) {
+        if (isPart(bumperlist[i].Body) || isPart(bumperlist[i].Wheel)) FreeBumper(i);
+    }
 }
 
 void AttachPlayers(Player& vehicle, Player& rider) {

@@ -141,6 +141,9 @@ inline bool IsVehicle(const Player& player) { return player.Flags.Has(PlayerFlag
 // Appends the project to the player's parts and makes the player its owner.
 void AddProjectToPlayer(Player& player, Project& project);
 
+// Frees every bumper whose body or wheel is one of the player's parts.
+void FreeBumpersOf(const Player& player);
+
 // Put the rider's parts aboard the vehicle, out of the physics, and bring them off again.
 void AttachPlayers(Player& vehicle, Player& rider);
 void DettachPlayers(Player& vehicle, Player& rider);

@@ -10,6 +10,8 @@ extern int gLandScape; // never drawn itself
 extern int gLandView;  // holds the faces within the view distance
 extern int gSea;       // the backdrop that follows the camera
 
+inline bool IsLandscape(const Project& project) { return project.ProInx == gLandScape; }
+
 // Does nothing once there is a landscape. An empty `seaName` means no sea.
 void InitLandScape(std::string_view name, std::string_view seaName, float viewDistance, float waterOffset);
 // Counts from the next InitLandScape on.

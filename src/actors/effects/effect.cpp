@@ -4,6 +4,7 @@
 #include "actors/effects/trace.h"
 #include "base/fatal.h"
 #include "game/flow/menu_state.h"
+#include "world/hierarchy.h"
 #include "world/object_database.h"
 #include "world/random_table.h"
 #include "world/upcalls.h"
@@ -44,6 +45,8 @@ void SetQuadSize(Project& quad, float base, float rate, float Vec3::*secondAxis)
 
 } // namespace
 
+bool HasEffects(int level) { return Options.EffectLevel >= level; }
+
 bool IsFarFromCamera(Vec3 point) { return DistanceSq(point, Camera().Position.R) > Square(kEffectRange); }
 
 Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set, ProjectFlags clear) {
@@ -53,6 +56,12 @@ Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set, Proj
     ClearFlags(effect, clear | kCollides);
     if (lifetime != kImmortal) SetLifetime(effect, lifetime);
     return effect;
+}
+
+Project& SpawnSoundSource(std::string_view name, Vec3 point) {
+    Project& source = SpawnEffect(name, SecondsToTicks(10), {}, kSimulated | ProjectFlag::Drawn);
+    SetProjectPosition(source, point);
+    return source;
 }
 
 int NextEffectTick() { return gPacketCounter + (Options.EffectLevel >= kHighEffects ? 1 : 2); }

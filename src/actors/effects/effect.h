@@ -16,6 +16,7 @@ constexpr ProjectFlags kSprite = ProjectFlag::NotLit | ProjectFlag::KeepsObjects
 constexpr int kLowEffects = 64, kMediumEffects = 128, kHighEffects = 192;
 constexpr int kTrailEffects = kLowEffects - 1; // for traces and footprints
 constexpr int kAllDebrisEffects = kHighEffects - 1;
+bool HasEffects(int level);
 
 constexpr Rgb kMuzzleLight{255, 197, 19};
 
@@ -26,6 +27,8 @@ inline bool IsNearCamera(Vec3 point) { return !IsFarFromCamera(point); }
 // A project of the template, with its detail objects, that lives for `lifetime` ticks. It collides with nothing:
 // whether it exists depends on this machine's camera and options.
 Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set = {}, ProjectFlags clear = {});
+// An invisible project that stays at the point for as long as any sound played on it may last.
+Project& SpawnSoundSource(std::string_view name, Vec3 point);
 // The project is freed at the end of this tick or the next.
 inline void Expire(Project& project) { SetLifetime(project, 0); }
 // When a trail of drops or flames gets its next one: in one tick at high effects, else in two.

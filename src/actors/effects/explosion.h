@@ -1,4 +1,4 @@
-// Explosions: their looks, and the damage that they do around them.
+// Explosions, and the damage that they do around them.
 #pragma once
 
 #include "world/project.h"
@@ -6,6 +6,3 @@
 // Blows the project up. It is the hit routine of shells, bombs and explosive scenery; `other` is what it ran into.
 bool Explode(Project& project, Project* other, float amount, const Vec3* point, const Vec3* normal);
 inline void Explode(Project& project) { Explode(project, nullptr, 0, nullptr, nullptr); }
-
-// A great flash with a ring that runs out along the ground.
-void SpawnShockWave(Vec3 point);

@@ -12,3 +12,6 @@ void DestroyScenery(Project& scenery);
 
 // Throws copies of some of the project's faces into the air. Only for looks: nothing happens far from the camera.
 void ShatterIntoTriangles(Project& project, bool burning);
+
+// An angular velocity for something thrown, drawn from SyncRandom or LocalRandom.
+Vec3 RandomTumble(int (*draw)());

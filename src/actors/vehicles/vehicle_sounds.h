@@ -4,8 +4,6 @@
 
 #include "actors/player.h"
 
-void InitVehicleSoundClasses();
-
 // For a player that starts or stops driving.
 void StartEngineSoundOfPlayer(Player& player);
 void StopEngineSoundOfPlayer(Player& player);

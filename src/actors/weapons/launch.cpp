@@ -33,6 +33,4 @@ void AimProjectile(Project& projectile, Vec3 direction, const Project& launcher)
     projectile.Up.R = Cross(direction, projectile.Right.R);
 }
 
-bool IsLandscape(const Project& project) { return project.ProInx == gLandScape; }
-
 bool IsOfCreature(const Project& project) { return project.Owner && !IsVehicle(*project.Owner); }

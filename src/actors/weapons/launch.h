@@ -25,6 +25,5 @@ void AddProjectileShadow(Project& projectile);
 // Points the projectile along a unit direction, rolled as the launcher is.
 void AimProjectile(Project& projectile, Vec3 direction, const Project& launcher);
 
-bool IsLandscape(const Project& project);
 // True for a person's or an animal's part.
 bool IsOfCreature(const Project& project);

@@ -1,0 +1,16 @@
+// What an explosion looks and sounds like. None of it touches the game.
+#pragma once
+
+#include "world/project.h"
+
+struct Blast {
+    Vec3 Centre;
+    float Radius = 40;
+    bool Debris = true; // not when shattered scenery already fills the air
+};
+
+// Nothing far from the camera.
+void ShowBlast(const Project& source, const Blast& blast);
+
+// A great flash with a ring that runs out along the ground.
+void SpawnShockWave(Vec3 point);
