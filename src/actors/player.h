@@ -136,6 +136,8 @@ inline std::span<const int> PartIndices(const Player& player) {
 inline std::span<Project* const> HeldItems(const Player& player) {
     return player.Hand > 0 ? std::span<Project* const>(Pro[player.Hand]->Children) : std::span<Project* const>();
 }
+// The one that is ready for use; none without a hand or with an empty one.
+inline Project* HeldItem(const Player& player) { return HeldItems(player).empty() ? nullptr : HeldItems(player)[0]; }
 inline bool IsVehicle(const Player& player) { return player.Flags.Has(PlayerFlag::Vehicle); }
 
 // Appends the project to the player's parts and makes the player its owner.

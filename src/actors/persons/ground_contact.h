@@ -3,6 +3,8 @@
 
 #include "actors/player.h"
 
+// By the contacts of the last collision pass.
+inline bool StandsOnFlatGround(const Project& body) { return body.ContactCount > 0 && body.ContactNormalSum.Y < -0.6f; }
 // Lays the part along the land face under the body, heading where the body does.
 void AlignToGroundFace(const Project& body, Project& part);
 

@@ -18,6 +18,8 @@ enum RedPart {
 
 // How far the origin of the legs, between the soles, lies below that of the body.
 constexpr float kRedLegsDrop = 15;
+// On land, in multiples of gravity.
+constexpr float kRedTraction = 0.25f;
 
 void CreateRed(Player& player, ActorType type, Vec3 position);
 void ControlRed(Player& player);

@@ -8,6 +8,8 @@
 void InitAnim(const Player& player, AnimChannel& channel);
 // Makes the state current and starts it, whatever the channel was doing.
 void StartState(const Player& player, AnimChannel& channel, int state);
+// Puts both halves of the player character into the state, with no previous one to return to.
+void RestartBothChannels(Player& player, int state);
 // One tick of one channel: poses the model and moves on to another state when it is time to.
 void StepAnim(Player& player, Project& model, AnimChannel& channel);
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 struct Player;
 
@@ -114,6 +115,31 @@ inline constexpr bool kIsFlagEnum<StateFlag> = true;
 constexpr int kNoAnimation = -1;
 constexpr int kNever = -1;
 
+// What a condition asks about a person's controls.
+enum class Check {
+    Still,
+    Walking,
+    WalkingBack,
+    Running,
+    RunningBack,
+    TurningLeft,
+    TurningRight,
+    SidePositive,
+    SideNegative,
+    Firing, // with something in the hand
+    Using,
+    KeyCode,
+    Never,
+    Jumping,
+    NotTurning,
+    Throwing,
+};
+
+struct StateCondition {
+    Check Checktype;
+    int NextState; // a state, kNoState to stay, or a request that depends on the current state and the held item
+};
+
 using StateCallback = void (*)(Player& player);
 
 struct StateEntry {
@@ -126,6 +152,7 @@ struct StateEntry {
     int AfterLimit = kNoState;
     StateCallback Callback = nullptr;
     int CallbackTick = kNever;
+    std::span<const StateCondition> Conditions; // tested after those common to all states, which they override
 };
 
 using StateTable = std::array<StateEntry, kStateCount>;

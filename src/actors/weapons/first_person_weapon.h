@@ -10,5 +10,3 @@ Project* GetFirstPersonWeapon();
 void AddFirstPersonAnimations(Project& holder);
 // Once a tick: replaces the model when the held item has changed, times the weapon states and animates the model.
 void UpdateFirstPersonWeapon(Player& player);
-// For a detonator this picks the pack or the detonator, whichever is in use.
-void ShowFirstPersonWeapon(Player& player, bool shown);

@@ -20,8 +20,7 @@ enum class WeaponKind {
 constexpr int kWeaponKindCount = 10;
 
 WeaponKind WeaponKindOf(const Project& item);
-// The item in the hand that is ready for use; none without a hand or with an empty one.
-Project* HeldItem(const Player& player);
+// Of the item in use.
 WeaponKind HeldWeaponKind(const Player& player);
 
 bool LacksAmmoFor(const Player& player, WeaponKind kind);
@@ -34,5 +33,10 @@ void SelectNextWeapon(Player& player);
 // For when a weapon has run dry.
 void SelectFallbackWeapon(Player& player);
 
+// While it is not, the hand holds the next explosive pack instead.
+bool IsDetonatorOut(const Player& player);
+
 // Acts on the fire button, once a tick.
 void FireHandWeapon(Player& player);
+// For the ticks in which FireHandWeapon does not run.
+void StopFlameSound(Player& player);

@@ -13,6 +13,7 @@ extern Flags<NetMode> NetModeWord;
 extern GameMode GameModeByte;
 extern uint16_t GameModeExtension;
 
+inline bool IsTeamGame() { return GameModeByte != GameMode::FreeForAll; }
 // Whether this machine joined another's game.
 inline bool GetNetModeBit1() { return NetModeWord.Has(NetMode::Join); }
 
