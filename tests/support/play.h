@@ -5,10 +5,12 @@
 //     EXPECT_GT(Distance(play.Body().Position.R, start), 50);
 //
 // Between calls the test may look at the world and change it through the engine's own headers. A process can hold one
-// game only. Tests that use this belong in tests/play/<label>/, which builds the programs and the sample tree first.
+// game only, and a fatal error is thrown as an exception. Tests that use this belong in tests/play/<label>/, which
+// builds the programs and the sample tree first.
 #pragma once
 
 #include "game/flow/game.h"
+#include "game/flow/menu_state.h"
 #include "game/session/players.h"
 #include "game/session/protocol.h"
 #include "support/scratch_tree.h"
@@ -25,9 +27,10 @@ struct PlayOptions {
     std::function<void()> Briefing;
     // The real lobby paces the game in real time; Run, Frame and Send are then of no use.
     bool RealLobby = false;
-    // The game's progress lines are dropped unless this is set, or VARNOK_VERBOSE is. Errors always show.
-    bool Verbose = false;
 };
+
+// Changes the tree's menu-state file, as the menu would.
+void EditMenuState(const std::function<void(MenuState&)>& edit);
 
 class Play {
 public:
@@ -60,9 +63,14 @@ public:
     // What the game has sent since the last call.
     std::vector<Message> TakeSent();
 
+    // What the game has printed inside the calls above. With VARNOK_VERBOSE set, that goes to the terminal instead.
+    std::string Output() const;
+
     const ScratchTree& Tree() const { return Files; }
 
 private:
+    void Start(const PlayOptions& options);
+    void Tick(const TickInput& input);
     void DrainGamePipe();
 
     ScratchTree Files;
