@@ -1,0 +1,21 @@
+#include "support/fatal.h"
+#include "world/memory.h"
+
+#include <gtest/gtest.h>
+
+static std::byte* Carve(std::ptrdiff_t size) { return static_cast<std::byte*>(GetPtrMemory(size)); }
+
+TEST(ChunkMemory, SmallBlocksAreAlignedNeighbours) {
+    EXPECT_EQ(Carve(0), nullptr);
+    EXPECT_EQ(Carve(-5), nullptr);
+    std::byte* first = Carve(3);
+    EXPECT_EQ(Carve((1 << 20) - 8 - 96), first + 8);
+    // A large request does not give up the 96 bytes that are left.
+    Carve(2049);
+    EXPECT_EQ(Carve(96), first + (1 << 20) - 96);
+}
+
+TEST(ChunkMemory, The128thBlockIsFatal) {
+    for (int i = 0; i < 127; ++i) Carve(4096);
+    EXPECT_EQ(FatalText([] { Carve(4096); }), "to many memory chunks GetChunkMemory(128)\n");
+}
