@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "host/files.h"
 #include "sample_data/combat/combat.h"
+#include "sample_data/media/media.h"
 
 namespace sample {
 namespace {
@@ -33,7 +34,9 @@ void WriteSampleTree() {
 
     // Levels place the meshes above.
 
-    // Sounds, music and videos.
+    AddSounds(tree);
+    AddMusic(tree);
+    AddVideos(tree);
 
     // Every texture is known by now and becomes files.
 

@@ -17,14 +17,13 @@ float SecondsOfTag(std::string_view tag) {
     return !tag.empty() && tag[0] >= '0' && tag[0] <= '9' ? ParseFloat(tag) : 0;
 }
 
-// The font's cells have no room below the base line.
-int Nudge(char c) {
+} // namespace
+
+int SubtitleNudge(char c) {
     if (c == ',') return 4;
     if (c == '.') return 1;
     return std::string_view("gjpqy").find(c) != std::string_view::npos ? 2 : 0;
 }
-
-} // namespace
 
 std::vector<SubtitleSegment> ParseSubtitles(std::string_view text) {
     std::vector<SubtitleSegment> segments;
@@ -62,7 +61,7 @@ std::vector<PlacedGlyph> LayOutSubtitle(std::string_view text) {
             if (++line == kLines) break;
         }
         if (c == '\n' || c == '"') continue;
-        glyphs.push_back({c, kLeft + kGlyphStep * column++, kTop + kLineStep * line + Nudge(c)});
+        glyphs.push_back({c, kLeft + kGlyphStep * column++, kTop + kLineStep * line + SubtitleNudge(c)});
     }
     return glyphs;
 }

@@ -32,5 +32,7 @@ struct PlacedGlyph {
     int X, Y;
 };
 
+// The font's cells have no room below the base line, so some characters are drawn this many pixels lower.
+int SubtitleNudge(char c);
 // Wraps between words, into at most four lines.
 std::vector<PlacedGlyph> LayOutSubtitle(std::string_view text);
