@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actors/player.h"
+#include "world/hierarchy.h"
 
 #include <string>
 
@@ -65,6 +66,8 @@ constexpr int kPathCapacity = 25;
 using Path = std::array<Waypoint, kPathCapacity + 2>;
 using Route = std::vector<Vec3>;
 
+constexpr float kUsualViewRange = 1600;
+constexpr float kUsualHearingRange = 200;
 constexpr int kTimerStopped = -1;
 constexpr size_t kAINameSize = 20; // with the closing zero
 
@@ -80,9 +83,9 @@ struct AI {
     ::Path Path;
     int PathIndex = 0;
 
-    float ViewRange = 1600;
-    float MaxViewRange = 1600;
-    float HearingRange = 200;
+    float ViewRange = kUsualViewRange;
+    float MaxViewRange = kUsualViewRange;
+    float HearingRange = kUsualHearingRange;
     ::Player* NearestPlayer = nullptr; // of any team
     float Alert = 0;                   // 0 calm to 1 alerted
     Flags<AIFlag> State;
@@ -114,5 +117,7 @@ struct AI {
     Vec3 RoutePoint(int ahead) const { return Route[(RouteIndex + ahead) % Route.size()]; }
 };
 
+inline Vec3 PositionOf(const Player& player) { return WorldPositionOf(BodyOf(player)); }
+inline Vec3 PositionOf(const AI& ai) { return PositionOf(*ai.Player); }
 inline Project& BodyOf(const AI& ai) { return BodyOf(*ai.Player); }
 inline Project& WeaponOf(const AI& ai) { return PartOf(*ai.Player, ai.WeaponPart); }

@@ -5,6 +5,8 @@
 
 // `name` is "type.extension". The player stands on the route's first point and faces the second.
 AI& CreateAI(std::string_view name, AIModes mode, float radius, const Route& route);
+// A name that would not fit into a saved game is fatal.
+void CheckAIName(std::string_view name);
 // A guard.
 void AddNewAI(std::string_view name, Vec3 position);
 // Gives the body the script of the AI's type in place of its own.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "script/ai/ai.h"
+#include "world/events.h"
 
 // Newest first.
 extern AI* AIList;
@@ -14,6 +15,10 @@ AI* FindAIOfBody(const Project& body);
 // The AIs of that name; with a project, the AI of the project's player instead.
 std::vector<AI*> GetAIList(std::string_view name, const Project* project = nullptr);
 
+// A timed call whose argument is the AI's address. It is dropped when the AI is deleted first.
+void QueueAICall(AI& ai, int tick, TimedFunc routine);
+
+void DeleteAI(AI& ai, bool withPlayer);
 // These three are false when no AI has that body.
 bool DeletaAI(const Project& body, bool withPlayer);
 inline bool RemoveAI(const Project& body) { return DeletaAI(body, false); }

@@ -18,7 +18,7 @@ enum class AIVar {
     Bombing,
 };
 
-// Also reaches the guns that the AIs carry.
+// Also reaches the guns that the AIs carry. A target is the number of a human player who exists.
 void SetAIVar(std::span<AI* const> ais, AIVar which, float value);
 void SetAIMoveTo(std::span<AI* const> ais, Vec3 point);
 void SetAITargetTo(std::span<AI* const> ais, Vec3 point);

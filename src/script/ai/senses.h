@@ -2,6 +2,7 @@
 #pragma once
 
 #include "script/ai/ai.h"
+#include "world/upcalls.h"
 
 // Also true for none and for a player without parts.
 inline bool PlayerIsDead(const Player* player) {
@@ -13,7 +14,16 @@ inline bool IsActiveVehicle(const Player& player) {
 inline bool IsAeroplane(const Player& player) {
     return player.Type == ActorType::Plane || player.Type == ActorType::Plane2;
 }
+inline bool IsAntiAircraftGun(const Player& player) {
+    return player.Type == ActorType::AaGun3 || player.Type == ActorType::ZeppeGun;
+}
+inline int SharedTeams(const Player& a, const Player& b) { return a.TeamMask & b.TeamMask; }
 inline bool AIHasClearShot(const AI& ai) { return !ai.Player->LineOfFire.Has(LineOfFireBit::NoClearShot); }
+
+// True once in `period` ticks, a power of two, and for different AIs on different ticks.
+inline bool IsTurnOf(const AI& ai, int period) {
+    return ((gPacketCounter ^ ai.Player->pProjects[0]) & (period - 1)) == 0;
+}
 
 // One tick of hearing, looking and growing alert or calm.
 void SenseAI(AI& ai);

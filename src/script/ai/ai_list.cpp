@@ -1,0 +1,126 @@
+#include "script/ai/ai_list.h"
+
+#include "base/fatal.h"
+#include "base/text.h"
+#include "game/session/players.h"
+#include "script/ai/cover.h"
+#include "script/ai/gunfire.h"
+#include "script/ai/senses.h"
+#include "script/machine/machine.h"
+#include "world/events.h"
+
+#include <cstdio>
+
+AI* AIList = nullptr;
+
+namespace {
+
+bool DeletingAllAIs = false;
+
+template <typename Test>
+AI* FirstAIWhere(Test&& test) {
+    AI* ai = AIList;
+    while (ai && !test(*ai)) ai = ai->Next;
+    return ai;
+}
+
+// A vehicle that is mounted on the player, such as a ship's gun.
+Player* FindMountedVehicle(const Player& carrier) {
+    for (const Project* child : BodyOf(carrier).Children) {
+        Player* owner = child->Owner;
+        if (owner && owner != &carrier && IsVehicle(*owner) && IsBodyOf(*owner, *child)) return owner;
+    }
+    return nullptr;
+}
+
+// DeletePlayer would take mounted vehicles along, but leave their records and their AIs behind.
+void DeleteDrivenPlayer(Player& player) {
+    if (IsListed(player)) {
+        while (Player* mounted = FindMountedVehicle(player)) {
+            AI* ai = FindAI(*mounted);
+            ai ? DeleteAI(*ai, true) : DeletePlayer(mounted, Record::Free);
+        }
+        DeletePlayer(&player, Record::Keep);
+    }
+    FreePlayerRecord(player);
+}
+
+void DeleteAICallback(intptr_t ai) { DeleteAI(*reinterpret_cast<AI*>(ai), true); }
+
+} // namespace
+
+AI& NewAI(Player& player) {
+    AIList = AllocateOrDie("Could not allocate new AI.", [&] { return new AI{.Player = &player, .Next = AIList}; });
+    return *AIList;
+}
+
+AI* FindAI(const Player& player) {
+    return FirstAIWhere([&](const AI& ai) { return ai.Player == &player; });
+}
+
+AI* FindAIOfBody(const Project& body) {
+    return FirstAIWhere([&](const AI& ai) { return IsListed(*ai.Player) && IsBodyOf(*ai.Player, body); });
+}
+
+std::vector<AI*> GetAIList(std::string_view name, const Project* project) {
+    return AllocateOrDie(project ? "Could not allocate AIList()." : "Could not allocate GetAIList().", [&] {
+        std::vector<AI*> found;
+        for (AI* ai = AIList; ai; ai = ai->Next) {
+            if (project ? ai->Player == project->Owner : EqualsNoCase(ai->Name, name)) found.push_back(ai);
+        }
+        return found;
+    });
+}
+
+void DeleteAI(AI& ai, bool withPlayer) {
+    AI** link = &AIList;
+    while (*link != &ai) link = &(*link)->Next;
+    *link = ai.Next;
+    DeleteTimedCallsWith(&ai);
+
+    Player& player = *ai.Player;
+    const int body = player.pProjects[0];
+    delete &ai;
+    SetTarget(player, nullptr);
+    if (withPlayer) DeleteDrivenPlayer(player);
+    std::printf("DeletaAI(%d)\n", body);
+    std::fflush(stdout);
+}
+
+bool DeletaAI(const Project& body, bool withPlayer) {
+    AI* ai = FindAIOfBody(body);
+    if (ai) DeleteAI(*ai, withPlayer);
+    return ai != nullptr;
+}
+
+void QueueAICall(AI& ai, int tick, TimedFunc routine) { AddTimedCall(tick, routine, reinterpret_cast<intptr_t>(&ai)); }
+
+void QueueDeleteAI(const Player& player, int tick) {
+    if (AI* ai = FindAI(player)) QueueAICall(*ai, tick, DeleteAICallback);
+}
+
+void DeleteAllAIs() {
+    if (DeletingAllAIs) return;
+    std::printf("Delete AIs start!\n");
+    const ScopedScriptsDisabled noScripts;
+    DeletingAllAIs = true;
+    while (AIList) DeleteAI(*AIList, true);
+    ++gPacketCounter;
+    RunEvents();
+    DeletingAllAIs = false;
+    // The world is about to be built anew, and its project indices will mean other things.
+    ForgetCoverObjects();
+    std::printf("Delete AIs end!\n");
+}
+
+bool IsDeletingAllAIs() { return DeletingAllAIs; }
+
+void ForgetPlayer(const Player& player) {
+    for (Player* other = GetOrderedPlayers(); other; other = other->Next) {
+        if (other->LookFor == &player) SetTarget(*other, nullptr);
+    }
+    for (AI* ai = AIList; ai; ai = ai->Next) {
+        if (ai->NearestPlayer == &player) ai->NearestPlayer = nullptr;
+    }
+    ForgetGunfireOf(player);
+}

@@ -1,0 +1,171 @@
+#include "script/ai/path_search.h"
+
+#include "base/fatal.h"
+#include "script/ai/ai_map.h"
+#include "script/ai/senses.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxNodes = 16384;
+constexpr int kBuckets = 101;
+constexpr int kBlockedCost = 1000000;
+// A known node is not reached anew through three blocked cells.
+constexpr int kHopelessCost = 3 * kBlockedCost;
+constexpr float kWidestMargin = 500;
+constexpr MapCell kSteps[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+struct CellBox {
+    MapCell Min{-1, -1}, Max{-1, -1};
+
+    bool Contains(MapCell cell) const {
+        return cell.Column >= Min.Column && cell.Column <= Max.Column && cell.Row >= Min.Row && cell.Row <= Max.Row;
+    }
+};
+
+// The cells of the nearest player, and a margin around them that grows with a vehicle's speed.
+struct AvoidBoxes {
+    CellBox Inner, Outer;
+
+    CostClass GetAvoidCost(MapCell cell) const {
+        if (!Outer.Contains(cell)) return CostClass::Free;
+        return Inner.Contains(cell) ? CostClass::Blocked : CostClass::Crowded;
+    }
+};
+
+AvoidBoxes SetAvoidBoxes(const AI& ai) {
+    if (PlayerIsDead(ai.NearestPlayer) || ai.NearestPlayer->Type == ActorType::Submarine) return {};
+    const Project& root = RootOf(BodyOf(*ai.NearestPlayer));
+    if (!root.Owner) FatalError("No player for dataindex: %d", root.Dataindex);
+    const float margin = IsVehicle(*root.Owner) ? std::min(LengthSq(Flat(root.Velocity)), kWidestMargin) : 0;
+    const MapCell low = WorldToAIMap(root.BoxMin - Vec3{margin, 0, margin});
+    const MapCell high = WorldToAIMap(root.BoxMax + Vec3{margin, 0, margin});
+    return {.Inner = {WorldToAIMap(root.BoxMin), WorldToAIMap(root.BoxMax)},
+            .Outer = {{low.Column - 1, low.Row - 1}, {high.Column + 1, high.Row + 1}}};
+}
+
+struct AStarNode {
+    MapCell Cell;
+    int G = 0; // the cost from the start
+    int F = 0; // that plus the squared distance to the goal, which heads straight for it rather than the best way
+    CostClass Cost = CostClass::Free;
+    bool IsOpen = false;
+    AStarNode* Next = nullptr; // in the open list
+    AStarNode* HashNext = nullptr;
+    AStarNode* Parent = nullptr;
+};
+
+int NodeDistance(MapCell a, MapCell b) {
+    const int columns = a.Column - b.Column, rows = a.Row - b.Row;
+    return columns * columns + rows * rows;
+}
+
+// Reserved once, so that a node never moves.
+std::vector<AStarNode> NodeList;
+
+class Search {
+public:
+    Search(const AI& ai, MapCell goal) : Avoid(SetAvoidBoxes(ai)), Goal(goal) {
+        AllocateOrDie("Could not allocate NodeList in AStar.C.", [] { NodeList.reserve(kMaxNodes); });
+        NodeList.clear();
+    }
+
+    // The goal's node, or the one at which the search gave up.
+    const AStarNode& Run(MapCell start, int maxExpansions) {
+        AStarNode& first = NewNode(start);
+        first.F = NodeDistance(start, Goal);
+        PushOnList(first);
+        for (int expansions = 0; OpenList; ++expansions) {
+            AStarNode& node = PopFromList();
+            if (expansions >= maxExpansions || node.Cell == Goal) return node;
+            for (const MapCell step : kSteps) Reach({node.Cell.Column + step.Column, node.Cell.Row + step.Row}, node);
+        }
+        return first;
+    }
+
+private:
+    AStarNode*& BucketOf(MapCell cell) { return Hash[std::abs((cell.Row * 31 + cell.Column * 17) % kBuckets)]; }
+
+    AStarNode* FindNodeInHash(MapCell cell) {
+        AStarNode* node = BucketOf(cell);
+        while (node && node->Cell != cell) node = node->HashNext;
+        return node;
+    }
+
+    AStarNode& NewNode(MapCell cell) {
+        if (NodeList.size() == kMaxNodes) FatalError("List size too small in NewNode().");
+        AStarNode*& bucket = BucketOf(cell);
+        bucket = &NodeList.emplace_back(AStarNode{.Cell = cell, .HashNext = bucket});
+        return *bucket;
+    }
+
+    // Behind the nodes that are as promising.
+    void PushOnList(AStarNode& node) {
+        AStarNode** link = &OpenList;
+        while (*link && (*link)->F <= node.F) link = &(*link)->Next;
+        node.Next = *link;
+        node.IsOpen = true;
+        *link = &node;
+    }
+
+    AStarNode& PopFromList() {
+        AStarNode& node = *OpenList;
+        OpenList = node.Next;
+        node.IsOpen = false;
+        return node;
+    }
+
+    int GetCellCost(AStarNode& node) const {
+        node.Cost = GetAIMapCell(node.Cell);
+        if (node.Cost == CostClass::Free) node.Cost = Avoid.GetAvoidCost(node.Cell);
+        const bool walkable = node.Cost == CostClass::Free || node.Cost == CostClass::Crowded;
+        return walkable ? static_cast<int>(node.Cost) : kBlockedCost;
+    }
+
+    // An open node that is reached by a better way keeps its place in the list.
+    void Reach(MapCell cell, AStarNode& from) {
+        AStarNode* known = FindNodeInHash(cell);
+        AStarNode& node = known ? *known : NewNode(cell);
+        const int cost = from.G + GetCellCost(node);
+        if (known && (cost >= node.G || cost >= kHopelessCost)) return;
+        node.Parent = &from;
+        node.G = cost;
+        node.F = cost + NodeDistance(cell, Goal);
+        if (!node.IsOpen) PushOnList(node);
+    }
+
+    const AvoidBoxes Avoid;
+    const MapCell Goal;
+    AStarNode* OpenList = nullptr;
+    std::array<AStarNode*, kBuckets> Hash{};
+};
+
+// Keeps the nodes nearest the start.
+void MakePath(const AStarNode& last, Path& path) {
+    int length = 0;
+    for (const AStarNode* node = &last; node; node = node->Parent) ++length;
+    int index = length;
+    for (const AStarNode* node = &last; node; node = node->Parent) {
+        if (--index < kPathCapacity) path[index] = {AIMapToWorld(node->Cell), node->Cell, node->Cost};
+    }
+    const int end = std::min(length, kPathCapacity) - 1;
+    path[end].Cost = CostClass::Blocked;
+    path[end + 1] = path[end + 2] = path[end];
+}
+
+} // namespace
+
+bool FindPath(const AI& ai, MapCell start, MapCell goal, Path& path, int maxExpansions) {
+    MakePath(Search(ai, goal).Run(start, maxExpansions), path);
+    return GetAIMapCell(goal) == CostClass::Free;
+}
+
+bool RouteBlocked(const AI& ai, std::span<const Waypoint> rest) {
+    const AvoidBoxes avoid = SetAvoidBoxes(ai);
+    for (const Waypoint& waypoint : rest) {
+        if (waypoint.IsEnd()) break;
+        if (avoid.GetAvoidCost(waypoint.Cell) != CostClass::Free) return true;
+    }
+    return false;
+}
