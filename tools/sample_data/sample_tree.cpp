@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "host/files.h"
 #include "sample_data/combat/combat.h"
+#include "sample_data/levels/levels.h"
 #include "sample_data/media/media.h"
 
 namespace sample {
@@ -32,7 +33,7 @@ void WriteSampleTree() {
     Tree tree;
     AddMeshesAndScripts(tree);
 
-    // Levels place the meshes above.
+    AddLevels(tree);
 
     AddSounds(tree);
     AddMusic(tree);

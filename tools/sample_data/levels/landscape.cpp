@@ -1,0 +1,123 @@
+#include "sample_data/levels/landscape.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+// The painting is cut into square tiles. Close up it is a blur, to which a fine grain is added.
+constexpr int kTilesAcross = 2;
+constexpr int kTileSize = 256;
+constexpr int kGrainSlot = 1;
+constexpr float kGrainRepeats = 64; // across a tile
+constexpr int kGrainLevels = 8;
+
+constexpr float kWaterRepeat = 2560;
+constexpr float kWaveHeight = 4;
+constexpr float kRoadHalfWidth = 60;
+constexpr float kBeachHeight = 14;
+
+struct Ground {
+    Rgb Dark, Light, Rock, Beach, Road;
+};
+// By climate.
+constexpr Ground kGrounds[] = {
+    {{48, 84, 34}, {104, 130, 54}, {104, 98, 90}, {190, 172, 122}, {128, 106, 76}},
+    {{160, 124, 74}, {200, 170, 112}, {136, 92, 62}, {204, 184, 136}, {116, 96, 72}},
+    {{186, 196, 212}, {222, 226, 232}, {96, 98, 106}, {150, 156, 164}, {136, 132, 130}},
+};
+
+Rgb Tinted(Rgb colour, Rgb light) {
+    const auto channel = [](int value, int factor) { return static_cast<uint8_t>(value * factor / 255); };
+    return {channel(colour.Red, light.Red), channel(colour.Green, light.Green), channel(colour.Blue, light.Blue)};
+}
+
+// The outermost texels lie on the tile's very edge, so that neighbouring tiles meet without a seam.
+float TexelPlace(float share) { return (0.5f + share * (kTileSize - 1)) / kTileSize; }
+float ShareOfTile(float place) { return (place * kTileSize - 0.5f) / (kTileSize - 1); }
+
+std::string TileName(std::string_view landscape, int tile) {
+    return Format("%s%c.tga", std::string(landscape).c_str(), 'a' + tile);
+}
+
+Picture PaintTile(const Terrain& terrain, int tile, Rgb light) {
+    const float width = 2 * terrain.HalfSize() / kTilesAcross;
+    const Spot first{tile % kTilesAcross * width - terrain.HalfSize(),
+                     tile / kTilesAcross * width - terrain.HalfSize()};
+    return PaintPicture(kTileSize, kTileSize, [&](float u, float v) {
+        return Tinted(LandColour(terrain, {first.X + ShareOfTile(u) * width, first.Z + ShareOfTile(v) * width}), light);
+    });
+}
+
+void MapOntoTile(MeshFace& face, const Mesh& mesh, std::string_view landscape, float halfSize) {
+    const auto inTiles = [&](int corner) {
+        return (mesh.Vertices[corner] + Vec3{halfSize, 0, halfSize}) * (kTilesAcross / (2 * halfSize));
+    };
+    const Vec3 centre = (inTiles(face.Corners[0]) + inTiles(face.Corners[1]) + inTiles(face.Corners[2])) / 3;
+    const int column = ToInt(centre.X), row = ToInt(centre.Z);
+    face.Texture = TileName(landscape, row * kTilesAcross + column);
+    face.Flags = FaceFlags::FromRaw(kGrainSlot << kDetailSlotShift);
+    for (const int corner : face.Corners) {
+        face.TexCoords.push_back({TexelPlace(inTiles(corner).X - column), TexelPlace(inTiles(corner).Z - row)});
+    }
+}
+
+void MapAsWater(MeshFace& face, const Mesh& mesh, const std::string& texture) {
+    face.Texture = texture;
+    for (const int corner : face.Corners) {
+        face.TexCoords.push_back({mesh.Vertices[corner].X / kWaterRepeat, mesh.Vertices[corner].Z / kWaterRepeat});
+    }
+}
+
+} // namespace
+
+void AddLandTextures(Tree& tree) {
+    tree.AddTexture("grain.tga", PaintPicture(128, 128, [](float u, float v) {
+                        const float speck = WhiteNoise(ToInt(u * 128), ToInt(v * 128), 3);
+                        return Mix({1, 1, 1}, {34, 34, 28}, 0.5f * speck + 0.5f * CloudNoise(u, v, 8, 4));
+                    }));
+}
+
+void AddLandscape(Tree& tree, std::string_view name, const Terrain& terrain, Sky sky) {
+    const Rgb light = LandLightOf(sky);
+    for (int tile = 0; tile < kTilesAcross * kTilesAcross; ++tile) {
+        tree.AddTexture(TileName(name, tile), PaintTile(terrain, tile, light));
+    }
+    const std::string water = TileName(name, kTilesAcross * kTilesAcross);
+    tree.AddTexture(water, Mottled(32, Tinted({20, 70, 120}, light), Tinted({40, 104, 150}, light), 4, 6));
+
+    Mesh mesh = terrain.Faces();
+    for (MeshFace& face : mesh.Faces) {
+        face.Alpha == 255 ? MapOntoTile(face, mesh, name, terrain.HalfSize()) : MapAsWater(face, mesh, water);
+    }
+    // The game draws them in this order, and every change of texture costs.
+    std::ranges::stable_sort(mesh.Faces, {}, &MeshFace::Texture);
+    tree.AddModel(name, {.Shape = std::move(mesh), .Middle = Mesh{}, .WithEdges = true});
+}
+
+void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float viewDistance) {
+    SetUpLight(script, sky);
+    script.Call("ZOLSetWater", 0, kWaveHeight);
+    script.Call("ZOLSetNoiceTexture", "grain.tga", kGrainSlot, kGrainRepeats, kGrainLevels);
+    script.Call("ZOLSetLandscape", name, DomeOf(sky), 0, viewDistance);
+}
+
+Rgb LandColour(const Terrain& terrain, Spot spot) {
+    const LandShape& shape = terrain.Shape();
+    const Ground& ground = kGrounds[static_cast<int>(shape.Climate)];
+    const float u = spot.X / (2 * terrain.HalfSize()) + 0.5f, v = spot.Z / (2 * terrain.HalfSize()) + 0.5f;
+    const float patch = CloudNoise(u, v, 24, shape.Seed + 1);
+    const float depth = terrain.Ground(spot).Y;
+    const Vec3 normal = terrain.Normal(spot);
+
+    Rgb colour = Mix(ground.Dark, ground.Light, 2 * patch - 0.5f);
+    colour = Mix(colour, ground.Rock, (0.92f + normal.Y) * 12 + patch - 0.5f);
+    colour = Mix(colour, ground.Beach, 2 + depth / kBeachHeight - patch);
+    colour = Mix(colour, ground.Road, 3.5f - 3 * terrain.DistanceToRoad(spot) / kRoadHalfWidth);
+    colour = Mix(colour, {14, 40, 64}, depth / 120);
+    return Brighten(colour, 0.25f + 0.85f * std::max(Dot(normal, UnitOr(kTowardSun)), 0.0f));
+}
+
+} // namespace sample

@@ -1,0 +1,80 @@
+#include "sample_data/levels/levels.h"
+
+#include "base/text.h"
+#include "sample_data/levels/landscape.h"
+#include "sample_data/levels/scenery.h"
+
+namespace sample {
+namespace {
+
+// A person's origin is in the middle of the body.
+constexpr float kStartLift = 20;
+
+// The game looks for these at the start of every level, placed or not.
+constexpr const char* kUsualMarks[] = {"truck", "car",    "tank",     "tank2", "tank3",
+                                       "plane", "plane2", "motorcyc", "strain"};
+
+// A vehicle's mark is a type without vertices.
+void AddMark(Tree& tree, std::string_view name) {
+    if (!tree.FindModel(BeforeDot(name))) tree.AddModel(BeforeDot(name), {});
+}
+
+Bytes MainScriptOf(const LevelPlan& plan) {
+    ScriptBuilder script;
+    if (plan.MainScript) {
+        plan.MainScript(script, plan);
+    } else {
+        script.Function("startup", [&] { SetUpScene(script, plan); });
+    }
+    return script.Build();
+}
+
+} // namespace
+
+const std::vector<LevelPlan>& LevelPlans() {
+    static const std::vector<LevelPlan> plans = {
+        Level1(),
+    };
+    return plans;
+}
+
+std::string LevelPath(const LevelPlan& plan, std::string_view file) {
+    return Format("LEVEL%d\\", plan.Number).append(file);
+}
+
+std::string LandName(const LevelPlan& plan) { return Format("land%d", plan.Number); }
+
+std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terrain) {
+    std::vector<Placement> all;
+    const auto add = [&](const std::vector<Placement>& more) { all.insert(all.end(), more.begin(), more.end()); };
+    const char* teamA = plan.TeamBStarts.empty() ? "redstart" : "TeamAPos";
+    for (const Spot start : plan.TeamAStarts) all.push_back({teamA, start, kNorth, kStartLift});
+    for (const Spot start : plan.TeamBStarts) all.push_back({"TeamBPos", start, kNorth, kStartLift});
+    add(plan.Objects);
+    add(plan.Vehicles);
+    for (const std::vector<Spot>& corners : plan.Walls) add(WallAlong(corners));
+    for (const Grove& grove : plan.Groves) add(Strew(grove, terrain));
+    return all;
+}
+
+void SetUpScene(ScriptBuilder& script, const LevelPlan& plan) {
+    SetUpLandscape(script, LandName(plan), plan.Sky, plan.ViewDistance);
+}
+
+void AddLevel(Tree& tree, const LevelPlan& plan) {
+    const Terrain terrain(plan.Land);
+    AddLandscape(tree, LandName(plan), terrain, plan.Sky);
+    for (const Placement& vehicle : plan.Vehicles) AddMark(tree, vehicle.Name);
+    tree.AddText(LevelPath(plan, "World.DAT"), WorldText(AllPlacements(plan, terrain), terrain));
+    tree.AddFile(LevelPath(plan, "mainscr.scr"), MainScriptOf(plan));
+}
+
+void AddLevels(Tree& tree) {
+    AddSkies(tree);
+    AddScenery(tree);
+    AddLandTextures(tree);
+    for (const char* mark : kUsualMarks) AddMark(tree, mark);
+    for (const LevelPlan& plan : LevelPlans()) AddLevel(tree, plan);
+}
+
+} // namespace sample

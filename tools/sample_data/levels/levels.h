@@ -1,0 +1,48 @@
+// The plans of the sample's levels, from which everything in their folders is written.
+#pragma once
+
+#include "sample_data/kit/script_builder.h"
+#include "sample_data/kit/tree.h"
+#include "sample_data/levels/placement.h"
+#include "sample_data/levels/sky.h"
+
+namespace sample {
+
+struct LevelPlan {
+    int Number = 0;
+    LandShape Land;
+    sample::Sky Sky = Sky::Day;
+    float ViewDistance = 3600;
+
+    std::vector<Spot> TeamAStarts; // the single player's too; players start facing north
+    std::vector<Spot> TeamBStarts;
+    std::vector<Placement> Objects;
+    // Each is named after its actor type, or the start of that name. The game makes the vehicle at the mark.
+    std::vector<Placement> Vehicles;
+    std::vector<std::vector<Spot>> Walls;
+    std::vector<Grove> Groves;
+
+    // Writes the main script, whose "startup" begins with SetUpScene. Without it the script does only that.
+    void (*MainScript)(ScriptBuilder& script, const LevelPlan& plan) = nullptr;
+};
+
+// Each level has a file of its own.
+LevelPlan Level1();
+
+const std::vector<LevelPlan>& LevelPlans();
+
+// "LEVEL1\World.DAT" for a file of level 1.
+std::string LevelPath(const LevelPlan& plan, std::string_view file);
+// The landscape's model.
+std::string LandName(const LevelPlan& plan);
+// All that its World.DAT lists.
+std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terrain);
+// The calls that set the level's light, sky and landscape.
+void SetUpScene(ScriptBuilder& script, const LevelPlan& plan);
+
+// One level, in a tree that has the skies, the scenery and the land's textures.
+void AddLevel(Tree& tree, const LevelPlan& plan);
+// Those, and all levels.
+void AddLevels(Tree& tree);
+
+} // namespace sample

@@ -1,0 +1,33 @@
+// The things that a level places, and the writer of its World.DAT.
+#pragma once
+
+#include "sample_data/levels/terrain.h"
+
+namespace sample {
+
+// Headings, in radians. North is +z and east is +x.
+constexpr float kNorth = 0, kEast = kPi / 2, kSouth = kPi, kWest = -kPi / 2;
+
+struct Placement {
+    // A type, with ".extension" where a script must tell it from others; 12 characters of it survive a saved game.
+    std::string Name;
+    Spot Where;
+    float Heading = kNorth;
+    float Lift = 0; // above the ground or the water
+};
+
+// Scenery strewn over an area, clear of water, roads, clearings and steep ground.
+struct Grove {
+    const char* Type;
+    Area Where;
+    int Count;
+};
+
+std::vector<Placement> Strew(const Grove& grove, const Terrain& terrain);
+// Pieces of wall from corner to corner.
+std::vector<Placement> WallAlong(const std::vector<Spot>& corners);
+
+std::string WorldRecord(std::string_view name, Vec3 position, float heading);
+std::string WorldText(const std::vector<Placement>& placements, const Terrain& terrain);
+
+} // namespace sample
