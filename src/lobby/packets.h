@@ -6,7 +6,7 @@
 #include "lobby/arguments.h"
 
 constexpr uint16_t kLobbyVersion = 1;
-constexpr uint16_t kDefaultPort = 47110;
+constexpr uint16_t kDefaultPort = 24711;
 
 enum class GuestPacket : uint8_t {
     Hello = 1,       // first, and once

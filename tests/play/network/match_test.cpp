@@ -1,0 +1,110 @@
+// VARNOK_MATCH_TICKS makes the first two matches as long as it says, and the first one of sixteen players.
+#include "base/text.h"
+#include "game/flow/menu_app.h"
+#include "game/session/players.h"
+#include "host/clock.h"
+#include "play/network/match.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using testing::HasSubstr;
+
+namespace {
+
+std::optional<int> FullLength() {
+    const char* ticks = std::getenv("VARNOK_MATCH_TICKS");
+    return ticks ? std::optional(ParseInt(ticks)) : std::nullopt;
+}
+
+// A machine that has dropped out would no longer be compared.
+void ExpectAllInStep(Match& match, const std::vector<Machine*>& guests) {
+    for (const Machine* guest : guests) {
+        match.Watch([&, seen = guest->Ticks] { return guest->Ticks > seen || guest->Process.HasEnded(); });
+        EXPECT_FALSE(guest->Process.HasEnded()) << guest->Number << ": " << guest->StopText;
+    }
+    EXPECT_EQ(match.Players(), std::ssize(guests) + 1);
+}
+
+TEST(Match, AllMachinesHoldTheSameWorldWhilePlayersComeAndGo) {
+    constexpr int kRounds = 4;
+    const int players = FullLength() ? kMaxPlayers : 6;
+    Match match(GameMode::FreeForAll);
+    match.Join();
+    std::vector<Machine*> guests;
+    while (match.Players() < players) guests.push_back(&match.Join());
+
+    if (players == kMaxPlayers) {
+        const Machine& extra = match.Add();
+        match.Watch([&] { return !extra.StopText.empty(); });
+        EXPECT_THAT(extra.StopText, HasSubstr("game full"));
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        match.WatchTicks(FullLength().value_or(800) / kRounds);
+        match.Leave(*guests[round]);
+        guests[round] = &match.Join();
+    }
+    match.Watch([&] { return match.SawRider && match.SawDeath && match.SawRespawn; });
+    ExpectAllInStep(match, guests);
+}
+
+TEST(Match, ASlowAndLossyLineChangesNothing) {
+    Match match(GameMode::CaptureTheFlag);
+    const UdpSocket entrance;
+    const Child relay([&] { RelayBadly(entrance, match.HostPort, 0.1, 5); });
+    match.GuestPort = entrance.Port;
+    match.Join();
+    const std::vector<Machine*> guests{&match.Join(), &match.Join(), &match.Join()};
+    match.WatchTicks(FullLength().value_or(500));
+    ExpectAllInStep(match, guests);
+}
+
+TEST(Match, TheComparisonNamesAPlantedFault) {
+    Match match(GameMode::Teams);
+    match.Join();
+    const auto cheat = [] { PlayersTable[0]->Bullets = 777; };
+    EXPECT_THAT(
+        [&] {
+            match.Join(cheat);
+            match.WatchTicks(100);
+        },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("human0.rounds=777")));
+}
+
+TEST(Match, TheOthersSurviveAKilledGuestAndAKilledHost) {
+    Match match(GameMode::Teams);
+    match.Join();
+    Machine& victim = match.Join();
+    Machine& witness = match.Join();
+    victim.Process.Kill();
+    match.Watch([&] { return match.Players() == 2; });
+    match.WatchTicks(50);
+    ExpectAllInStep(match, {&witness});
+
+    match.Host().Process.Kill();
+    match.Watch([&] { return !witness.StopText.empty(); });
+    EXPECT_THAT(witness.StopText, HasSubstr("Lost connection to host"));
+}
+
+void SitInTheMenuOnce() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    const int before = gPacketCounter;
+    const std::jthread leave([] {
+        host::Sleep(4);
+        host::PostMessage({.Id = host::MessageId::KeyDown, .Key = host::Key::Escape});
+    });
+    MenuApp(MenuMode::InGame);
+    if (gPacketCounter - before < SecondsToTicks(2)) throw std::runtime_error("time stood still behind the menu");
+}
+
+TEST(ThreadedMatch, APlayerInTheMenuKeepsInStep) {
+    Match match(GameMode::Teams);
+    match.Join();
+    Machine& sitter = match.Join(SitInTheMenuOnce);
+    match.Watch([&, seen = match.Host().Ticks] { return match.Host().Ticks > seen + SecondsToTicks(6); });
+    ExpectAllInStep(match, {&sitter});
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// Runs a piece of a test in a process of its own, for tests that need more than one game. It must be started before
+// this process has opened a window or started a thread.
+#pragma once
+
+#include "base/bytes.h"
+
+#include <functional>
+#include <optional>
+
+class Child {
+public:
+    // An exception that leaves `work` is reported as "error: " and its text.
+    explicit Child(const std::function<void()>& work);
+    ~Child() { Kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Within `work`: sends a text to the test, and tells whether the test has asked it to finish.
+    static void Report(const std::string& text);
+    static bool ShouldFinish();
+
+    // None when no text arrives in that time.
+    std::optional<std::string> NextReport(double seconds = 0);
+    // It has ended, and all its reports have been taken.
+    bool HasEnded() const { return Ended; }
+    void AskToFinish() const;
+    void Kill();
+
+private:
+    int Id = 0;
+    int Pipe = -1;
+    Bytes Incoming;
+    bool Ended = false;
+};
