@@ -11,6 +11,8 @@
 #include "support/world_state.h"
 #include "world/views.h"
 
+#include <stdexcept>
+
 namespace {
 
 constexpr std::string_view kStopped = "stopped: ";
@@ -82,7 +84,8 @@ Machine& Match::Add(const std::function<void()>& eachFrame) {
 
 Machine& Match::Join(const std::function<void()>& eachFrame) {
     Machine& machine = Add(eachFrame);
-    Watch([&] { return machine.Ticks > 0 && Host().World.find(Format("Bot %d ", machine.Number)) != std::string::npos; });
+    Watch(
+        [&] { return machine.Ticks > 0 && Host().World.find(Format("Bot %d ", machine.Number)) != std::string::npos; });
     return machine;
 }
 
@@ -100,7 +103,8 @@ void Match::Take(Machine& machine, const std::string& report) {
         machine.StopText = report.substr(kStopped.size());
         return;
     }
-    if (!report.starts_with("tick=")) throw std::runtime_error(Format("machine %d: %s", machine.Number, report.c_str()));
+    if (!report.starts_with("tick="))
+        throw std::runtime_error(Format("machine %d: %s", machine.Number, report.c_str()));
 
     const int tick = ValuesOf(report, "tick=").front();
     const std::string& first = Worlds.try_emplace(tick, report).first->second;

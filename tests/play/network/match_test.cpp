@@ -2,12 +2,14 @@
 #include "base/text.h"
 #include "game/flow/menu_app.h"
 #include "game/session/players.h"
+#include "game/session/protocol.h"
 #include "host/clock.h"
 #include "play/network/match.h"
 
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <utility>
 
 using testing::HasSubstr;
 
