@@ -23,6 +23,7 @@ struct GraphicsHardware {
     int SimultaneousTextures = 2;
     int MaxTextureWidth = 4096;
 
+    bool GlideInstalled = true;
     int GlideBoards = 1;
     int GlideBoardType = 0;
     uint32_t GlideTextureMemory = 32 << 20; // on each texture unit
