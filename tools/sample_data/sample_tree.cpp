@@ -5,6 +5,7 @@
 #include "sample_data/combat/combat.h"
 #include "sample_data/levels/levels.h"
 #include "sample_data/media/media.h"
+#include "sample_data/textures/textures.h"
 
 namespace sample {
 namespace {
@@ -39,7 +40,9 @@ void WriteSampleTree() {
     AddMusic(tree);
     AddVideos(tree);
 
-    // Every texture is known by now and becomes files.
+    AddRendererContent(tree);
+    // Last, when every texture is known.
+    AddTextureFiles(tree);
 
     RemoveCaches();
     tree.Write();

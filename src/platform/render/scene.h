@@ -13,7 +13,7 @@ void ForEachListedProject(Visit visit) {
 template <typename Visit>
 void ForEachVisibleFace(const Project& project, Visit visit) {
     if (!project.DisplayedObject) return;
-    for (Face* face : project.DisplayedObject->Faces) {
+    for (Face* face : project.DisplayedObject->DrawFaces) {
         if (face->Flags.Has(FaceFlag::Visible)) visit(*face);
     }
 }

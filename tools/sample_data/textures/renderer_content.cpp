@@ -46,12 +46,6 @@ Picture Ripples() {
     });
 }
 
-void AddDetailTextures(Tree& tree) {
-    tree.AddTexture("water.tga", Ripples());
-    tree.AddTexture(kGrainDetail, Mottled(128, {0, 0, 0}, {34, 34, 28}, 32, 72));
-    tree.AddTexture(kGravelDetail, Mottled(128, {0, 0, 0}, {44, 42, 40}, 12, 73));
-}
-
 Pixel Veil(Rgb colour, float opacity) { return {colour, ToInt<uint8_t>(255 * Saturate(opacity))}; }
 
 // Only vertices that a face uses are loaded, so the points come in faces; the game drops those. The points start
@@ -83,7 +77,7 @@ void AddWeather(Tree& tree) {
 
 void AddRendererContent(Tree& tree) {
     AddFlares(tree);
-    AddDetailTextures(tree);
+    tree.AddTexture("water.tga", Ripples());
     AddWeather(tree);
 }
 

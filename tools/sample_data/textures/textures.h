@@ -5,11 +5,7 @@
 
 namespace sample {
 
-// Detail textures for a level's script to put into its slots. They are added to the land's colour, so they are dark.
-constexpr const char* kGrainDetail = "grain.tga";
-constexpr const char* kGravelDetail = "gravel.tga";
-
-// Lens flares, detail textures, and the pictures and the cloud of the weather.
+// Lens flares, the water's detail texture, and the pictures and the cloud of the weather.
 void AddRendererContent(Tree& tree);
 
 // Each texture as a TGA file, in the texture cache, and as an 8-bit twin with their common palette.
