@@ -34,6 +34,7 @@ Bytes MainScriptOf(const LevelPlan& plan) {
 const std::vector<LevelPlan>& LevelPlans() {
     static const std::vector<LevelPlan> plans = {
         Level1(),
+        Level128(),
     };
     return plans;
 }

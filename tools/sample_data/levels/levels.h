@@ -28,6 +28,7 @@ struct LevelPlan {
 
 // Each level has a file of its own.
 LevelPlan Level1();
+LevelPlan Level128();
 
 const std::vector<LevelPlan>& LevelPlans();
 
