@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <ctime>
 
 using testing::HasSubstr;
 
@@ -152,6 +153,16 @@ TEST(LobbyLink, TwentySecondsOfSilenceStopTheSession) {
     EXPECT_EQ(SessionStopCode, SessionStop::Silence);
     EXPECT_GT(host::Now() - start, 20);
     EXPECT_THAT(play.TakeSent(), testing::Contains(testing::Field(&Message::Id, DP_KEEPALIVE)).Times(testing::Le(22)));
+}
+
+TEST(Lockstep, TheGameDoesNotSpinWhileItWaitsForTheRealLobby) {
+    const Play play({.RealLobby = true});
+    const double start = host::Now();
+    const std::clock_t used = std::clock();
+    for (const int end = gPacketCounter + SecondsToTicks(3); gPacketCounter < end;) RunTicks(WorldTickCallback);
+    const double load = static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC / (host::Now() - start);
+    RecordProperty("load", std::to_string(load));
+    EXPECT_LT(load, 0.5) << "generous enough for an instrumented build";
 }
 
 TEST(FrameLoop, TheLevelIsLostFourSecondsAfterTheHerosDeath) {
