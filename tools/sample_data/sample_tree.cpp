@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "host/files.h"
 #include "sample_data/combat/combat.h"
+#include "sample_data/interface/interface.h"
+#include "sample_data/items/items.h"
 #include "sample_data/levels/levels.h"
 #include "sample_data/media/media.h"
 #include "sample_data/textures/textures.h"
@@ -26,6 +28,8 @@ void AddMeshesAndScripts(Tree& tree) {
     AddWeaponTable(tree);
     AddProjectiles(tree);
     AddEffects(tree);
+    AddItemModels(tree);
+    AddItemScripts(tree);
 }
 
 } // namespace
@@ -35,6 +39,12 @@ void WriteSampleTree() {
     AddMeshesAndScripts(tree);
 
     AddLevels(tree);
+
+    AddFonts(tree);
+    AddIcons(tree);
+    AddPortraits(tree);
+    AddScreens(tree);
+    AddStories(tree);
 
     AddSounds(tree);
     AddMusic(tree);

@@ -38,6 +38,7 @@ struct Value {
 
     Value(Var variable);
     Value(double number);
+    Value(int number) : Value(static_cast<double>(number)) {} // or a literal 0 could be a text
     Value(Vec3 vector);
     Value(std::string_view text);
     Value(const std::string& text) : Value(std::string_view(text)) {}

@@ -25,6 +25,22 @@ LandShape Island() {
     };
 }
 
+Story Landing() {
+    return {
+        .Title = "The Landing",
+        .Orders = "A boat has put you ashore on the south beach with nothing but a knife. Friends have left weapons "
+                  "along the road.\n\nFollow it north to the farm, then make your way past the lake to the lookout "
+                  "tower.",
+        .Objectives = {"Get to the farm", "Reach the lookout tower"},
+        .Shots = {{"cottage.farm", "The road from the beach leads to this farm. Expect company.", {520, 0.7f, -0.35f}},
+                  {"car", "A car stands in the yard. It is a long walk without it.", {170, -0.8f, -0.35f}},
+                  {"tower.goal",
+                   "This is the lookout. Reach it, and the island is ours to watch.",
+                   {560, -0.4f, -0.4f}}},
+        .MapObjects = {{"cottage.farm", "interestingstuff"}, {"tower.goal", "exit"}},
+    };
+}
+
 } // namespace
 
 LevelPlan Level1() {
@@ -54,6 +70,7 @@ LevelPlan Level1() {
                    {"oak", {{-700, -2500}, 700}, 14},
                    {"pine", {{1500, 1600}, 1700}, 50},
                    {"boulder", {{0, 0}, 3600}, 40}},
+        .Story = Landing(),
     };
 }
 

@@ -1,6 +1,7 @@
 // The plans of the sample's levels, from which everything in their folders is written.
 #pragma once
 
+#include "sample_data/interface/story.h"
 #include "sample_data/kit/script_builder.h"
 #include "sample_data/kit/tree.h"
 #include "sample_data/levels/placement.h"
@@ -21,6 +22,8 @@ struct LevelPlan {
     std::vector<Placement> Vehicles;
     std::vector<std::vector<Spot>> Walls;
     std::vector<Grove> Groves;
+
+    sample::Story Story;
 
     // Writes the main script, whose "startup" begins with SetUpScene. Without it the script does only that.
     void (*MainScript)(ScriptBuilder& script, const LevelPlan& plan) = nullptr;

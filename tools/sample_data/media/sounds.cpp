@@ -84,7 +84,7 @@ constexpr Effect kOtherEffects[] = {
     {"WBaFire", Explosion, 110, 0.9f},
     {"WFiFire", Fire, 450, 1},
     {"WGaCho", Swish, 2200, 0.6f},
-    {"WBaRel WRifRel WGunRel wdyfire", Click, 1500, 0.4f},
+    {"WBaRel WRifRel WGunRel wdyfire Pickup", Click, 1500, 0.4f},
     {"wdythrow wgrfire WknUse", Swish, 1300, 0.3f},
     {"IcrCho", Crash, 480, 0.2f},
     {"obomb", Ricochet, 1700, 2},
@@ -164,9 +164,9 @@ void AddSounds(Tree& tree) {
     AddVoices(tree);
 }
 
-// The game takes a line's length from its bytes, which is right only for samples of one byte.
+// The game shows a line for half as many sample times as its voice has bytes, so the samples must have two each.
 void AddSpokenLine(Tree& tree, std::string_view name, std::string_view text, float pitch) {
-    tree.AddFile("SOUNDS\\DIALOGUE\\" + std::string(name) + ".WAV", EncodeWave(Murmur(text, pitch), 8));
+    tree.AddFile("SOUNDS\\DIALOGUE\\" + std::string(name) + ".WAV", EncodeWave(Murmur(text, pitch), 16));
 }
 
 } // namespace sample

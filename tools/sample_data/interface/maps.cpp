@@ -1,0 +1,146 @@
+// A level's mission map: its land from above, with a card in the corner on which the objectives get ticked off.
+#include "base/text.h"
+#include "sample_data/interface/icon_drawings.h"
+#include "sample_data/interface/inks.h"
+#include "sample_data/interface/interface.h"
+#include "sample_data/levels/landscape.h"
+#include "sample_data/levels/levels.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+using namespace ink;
+
+constexpr int kQuarterSize = 256;
+constexpr int kMapSize = 2 * kQuarterSize;
+// The screen cuts off the map's bottom rows.
+constexpr Point kCentre{256, 240};
+
+constexpr int kCardLeft = 8, kCardTop = 8, kCardRight = 216;
+constexpr int kRowHeight = 16;
+
+// North is up, and an island fills the map.
+struct Projection {
+    explicit Projection(const Terrain& terrain) {
+        const float coast = terrain.Shape().CoastRadius;
+        Scale = kCentre.Y / (coast > 0 ? std::min(1.25f * coast, terrain.HalfSize()) : terrain.HalfSize());
+    }
+
+    Point ToMap(Spot spot) const { return {kCentre.X + spot.X * Scale, kCentre.Y - spot.Z * Scale}; }
+    Spot ToLand(Point point) const { return {(point.X - kCentre.X) / Scale, (kCentre.Y - point.Y) / Scale}; }
+
+    float Scale; // map units to one of the world's
+};
+
+Rgb MapColour(const Terrain& terrain, Spot spot) {
+    constexpr Rgb kShallows{104, 160, 184}, kDeep{44, 84, 124};
+    const float limit = terrain.HalfSize() - 1;
+    spot = {std::clamp(spot.X, -limit, limit), std::clamp(spot.Z, -limit, limit)};
+    const float depth = terrain.Ground(spot).Y;
+    return Mix(Mix(LandColour(terrain, spot), kPaper.Colour, 0.2f), Mix(kShallows, kDeep, depth / 60),
+               depth / 3 + 0.5f);
+}
+
+void DrawGrid(Picture& map) {
+    constexpr int kSpacing = 64;
+    Drawing grid;
+    for (float at = kSpacing; at < kMapSize; at += kSpacing) {
+        grid.push_back(Oblong(Faint(kCoal, 40), at - kSpacing / 2, 0, at - kSpacing / 2 + 1, kMapSize));
+        grid.push_back(Oblong(Faint(kCoal, 40), 0, at - kSpacing / 2, kMapSize, at - kSpacing / 2 + 1));
+    }
+    Draw(map, grid);
+    Draw(map, {Outline(kPaper, {{484, 14}, {492, 42}, {484, 36}, {476, 42}})});
+    LetterCentred(map, "N", 484, 58, {13, kPaper});
+}
+
+// Trees are dots, and whatever is large enough to be a building or a wall is a block.
+void DrawScenery(Picture& map, const Tree& tree, const LevelPlan& plan, const Terrain& terrain) {
+    constexpr float kSmallestBuilding = 30;
+    constexpr Pixel kFoliage{{40, 84, 44}, 150};
+    const Projection projection(terrain);
+    for (const Grove& grove : plan.Groves) {
+        for (const Placement& plant : Strew(grove, terrain))
+            Draw(map, {Disc(kFoliage, projection.ToMap(plant.Where), 1.8f)});
+    }
+    for (const std::vector<Spot>& wall : plan.Walls) {
+        for (size_t i = 1; i < wall.size(); ++i) {
+            Draw(map, {Stroke(kCoal, projection.ToMap(wall[i - 1]), projection.ToMap(wall[i]), 1.4f)});
+        }
+    }
+    for (const Placement& object : plan.Objects) {
+        const Model* model = tree.FindModel(BeforeDot(object.Name));
+        if (!model) continue;
+        float reach = 0;
+        for (const Vec3 vertex : model->Shape.Vertices) reach = std::max(reach, std::fabs(vertex.X));
+        if (reach < kSmallestBuilding) continue;
+        const float half = std::max(reach * projection.Scale, 2.0f);
+        Draw(map, {Oblong({{96, 60, 48}}, -half, -half, half, half)}, projection.ToMap(object.Where));
+    }
+}
+
+Picture LandMap(const Tree& tree, const LevelPlan& plan, const Terrain& terrain) {
+    const Projection projection(terrain);
+    const Picture rough = PaintPicture(kQuarterSize, kQuarterSize, [&](float u, float v) {
+        return MapColour(terrain, projection.ToLand({u * kMapSize, v * kMapSize}));
+    });
+    Picture map = Resampled(rough, {0, 0}, {kQuarterSize, kQuarterSize}, kMapSize);
+    DrawScenery(map, tree, plan, terrain);
+    DrawGrid(map);
+    return map;
+}
+
+int RowTop(size_t objective) { return kCardTop + 24 + kRowHeight * static_cast<int>(objective); }
+
+void DrawCard(Picture& map, const Story& story, bool done) {
+    Draw(map, {Oblong(Faint(kCoal, 200), kCardLeft, kCardTop, kCardRight, RowTop(story.Objectives.size()) + 4, 5)});
+    Letter(map, ToUpper(story.Title), kCardLeft + 8, kCardTop + 17, {12, kBrass, 1});
+    for (size_t i = 0; i < story.Objectives.size(); ++i) {
+        Draw(map, CheckBox(done), {kCardLeft + 5, static_cast<float>(RowTop(i))});
+        Letter(map, story.Objectives[i], kCardLeft + 23, RowTop(i) + 12, {11, done ? kGreen : kPaper});
+    }
+}
+
+// The game leaves out the first hundredth of each picture.
+Picture Quarter(const Picture& map, int quarter) {
+    constexpr float kMargin = kQuarterSize * 0.01f / 0.99f;
+    const float left = quarter % 2 * kQuarterSize, top = quarter / 2 * kQuarterSize;
+    return Resampled(map, {left - kMargin, top - kMargin}, {left + kQuarterSize, top + kQuarterSize}, kQuarterSize);
+}
+
+Bytes MatrixFile(const Projection& projection) {
+    ByteWriter file;
+    file.Xyz({projection.Scale, 0, kCentre.X});
+    file.Xyz({0, -projection.Scale, kCentre.Y});
+    file.Xyz({0, 0, 1});
+    return file.Data();
+}
+
+// The card lies in quarter 0, which has a second picture with every objective done.
+void AddObjectiveCard(Tree& tree, Picture& map, const LevelPlan& plan, const Story& story) {
+    Picture done = map;
+    DrawCard(map, story, false);
+    DrawCard(done, story, true);
+    tree.AddTexture(Format("map%d0a.tga", plan.Number), Quarter(done, 0));
+
+    std::string rows = "0\n";
+    for (size_t i = 0; i < story.Objectives.size(); ++i) {
+        rows += Format("%d,%d,%d,%d\n", kCardLeft, RowTop(i), kCardRight - kCardLeft, kRowHeight);
+    }
+    tree.AddText(LevelPath(plan, "MAPOBJ.TXT"), rows);
+}
+
+} // namespace
+
+void AddMissionMap(Tree& tree, const LevelPlan& plan, const Story& story) {
+    const Terrain terrain(plan.Land);
+    Picture map = LandMap(tree, plan, terrain);
+    if (!story.Objectives.empty()) AddObjectiveCard(tree, map, plan, story);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        tree.AddTexture(Format("map%d%d.tga", plan.Number, quarter), Quarter(map, quarter));
+    }
+    tree.AddFile(LevelPath(plan, "MAPMTX.DAT"), MatrixFile(Projection(terrain)));
+}
+
+} // namespace sample

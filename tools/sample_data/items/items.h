@@ -1,0 +1,18 @@
+// What there is to pick up. A level places an item by its type's name:
+//
+//   hpacksml hpacklg   health                     bottle      health, carried until it is used
+//   amopack            bullets                    key key2    carried; a lock's script answers "UseItem"
+//   shells             grenades and rockets       gasmask ski carried
+//   tube               gas and flame fuel         flagbase.01 the blue team's flag base, .02 the red team's
+//   jacket1 jacket2    light and heavy armour     the ten weapons, each with some ammunition
+#pragma once
+
+#include "sample_data/kit/tree.h"
+
+namespace sample {
+
+void AddItemModels(Tree& tree);
+// For the weapons too.
+void AddItemScripts(Tree& tree);
+
+} // namespace sample
