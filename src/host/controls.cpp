@@ -39,6 +39,7 @@ std::array<KeyState, kKeyCodes> Keys;
 // These belong to the main thread.
 bool Focused = true;
 int CursorX, CursorY;
+std::bitset<2> Buttons;
 
 void SetCursorHidden(bool hidden) {
     if (hidden == CursorHidden) return;
@@ -89,15 +90,16 @@ bool HasFocus() { return Focused; }
 
 void NoteKey(Key key, bool down, char letter) {
     const std::lock_guard guard(Lock);
-    if (down) Queue.push_back({{MessageId::KeyDown, letter, key}});
-    if (key == Key::None) return;
     KeyState& state = Keys[static_cast<size_t>(key)];
+    if (down) Queue.push_back({{MessageId::KeyDown, letter, key, state.Held}});
+    if (key == Key::None) return;
     if (down && !state.Held && CursorHidden) state.TapExpires = Now() + kTapLife;
     if (down != state.Held) PublishKey(static_cast<uint8_t>(key), down);
     state.Held = down;
 }
 
 void NoteButton(MouseButton button, bool down, int x, int y) {
+    Buttons[static_cast<size_t>(button)] = down;
     PublishMouseButton(button, down);
     if (down) PostMessage({.Id = MessageId::MouseDown, .Param = static_cast<int>(button), .X = x, .Y = y});
 }
@@ -136,9 +138,9 @@ KeySet PollKeys() {
     return down;
 }
 
-bool AnyKeyHeld() {
+bool AnyControlHeld() {
     const std::lock_guard guard(Lock);
-    return std::ranges::any_of(Keys, &KeyState::Held);
+    return Buttons.any() || std::ranges::any_of(Keys, &KeyState::Held);
 }
 
 } // namespace host

@@ -18,7 +18,7 @@ using KeySet = std::bitset<kKeyCodes>;
 
 // The keys that are down, for any thread. A tap too short to fall on a poll is held for a moment.
 KeySet PollKeys();
-// Whether any key is down right now.
-bool AnyKeyHeld();
+// Whether any key or button is down right now.
+bool AnyControlHeld();
 
 } // namespace host

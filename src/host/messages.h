@@ -22,6 +22,7 @@ struct Message {
     MessageId Id;
     int Param = 0;
     host::Key Key = Key::None;
+    bool Repeated = false; // the key was down already
     int X = 0, Y = 0;
 };
 

@@ -49,6 +49,7 @@ void WriteSampleTree() {
     AddSounds(tree);
     AddMusic(tree);
     AddVideos(tree);
+    tree.AddText("MENU\\about.txt", "The pictures of saved games are kept in this folder.\n");
 
     AddRendererContent(tree);
     // Last, when every texture is known.

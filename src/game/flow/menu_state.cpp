@@ -1,5 +1,6 @@
 #include "game/flow/menu_state.h"
 
+#include "base/fatal.h"
 #include "base/text.h"
 #include "game/session/session.h"
 #include "host/files.h"
@@ -13,6 +14,9 @@ OptionsRecord Options;
 bool InvertMouseY;
 
 namespace {
+
+constexpr const char* kKeyConfigFile = "keyconf.dat";
+constexpr std::string_view kInvertMouseLine = "InvertMouseY";
 
 constexpr std::string_view kPlayInfoChunk = "PlayInfo";
 constexpr std::string_view kLevelsDoneChunk = "LevelsDone";
@@ -161,6 +165,16 @@ std::optional<bool> ReadInvertMouseSetting() {
         if (EqualsNoCase(*line, kInvertMouseLine)) return true;
     }
     return false;
+}
+
+void WriteInvertMouseSetting(bool invert) {
+    const Bytes old = host::ReadFile(kKeyConfigFile).value_or(Bytes());
+    std::string text;
+    for (TextLines lines(AsText(old)); const auto line = lines.Next();) {
+        if (!EqualsNoCase(*line, kInvertMouseLine)) text.append(*line).append("\r\n");
+    }
+    if (invert) text.append(kInvertMouseLine).append("\r\n");
+    if (!host::WriteFile(kKeyConfigFile, AsBytes(text))) FatalError("Could not write %s", kKeyConfigFile);
 }
 
 void ReadKeyConfig() {

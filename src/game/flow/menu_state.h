@@ -10,8 +10,6 @@
 #include <string_view>
 
 constexpr std::string_view kMenuInfoFile = "menuinfo.dat";
-constexpr std::string_view kKeyConfigFile = "keyconf.dat";
-constexpr std::string_view kInvertMouseLine = "InvertMouseY";
 
 // The data of one chunk of the file.
 using MenuChunk = std::array<uint8_t, 256>;
@@ -32,6 +30,8 @@ struct PlayInfoRecord {
     uint16_t SaveSlot = 0;
     uint16_t ModeExtension = 0;
     MenuChunk Stored{}; // as read, so that the bytes without a field are written back
+
+    friend bool operator==(const PlayInfoRecord&, const PlayInfoRecord&) = default;
 };
 
 enum class RendererKind : uint8_t { Glide, Direct3DHardware, Direct3DSoftware };
@@ -53,12 +53,16 @@ struct OptionsRecord : VideoOptions {
     uint8_t EffectLevel = 128;
     bool TextDisplay = false; // dialogue texts and subtitles
     MenuChunk Stored{};
+
+    friend bool operator==(const OptionsRecord&, const OptionsRecord&) = default;
 };
 
 struct MenuState {
     PlayInfoRecord PlayInfo;
     MenuChunk LevelsDone{}; // by level - 1; not 0 once it is won
     OptionsRecord Options;
+
+    friend bool operator==(const MenuState&, const MenuState&) = default;
 };
 
 // What the file lacks keeps its default.
@@ -78,5 +82,7 @@ void MarkAllLevelsDone();
 extern bool InvertMouseY;
 // What the key file says; none when there is no such file.
 std::optional<bool> ReadInvertMouseSetting();
+// Keeps the file's other lines.
+void WriteInvertMouseSetting(bool invert);
 // Leaves InvertMouseY as it is in respawn mode.
 void ReadKeyConfig();

@@ -5,8 +5,8 @@
 
 namespace sample {
 
-// Every sound that the game names. For the weapon table there are also WGunFire, WRifFire, WKPiFire and WSniFire, and
-// for level scripts Alarm, Beep and Wind (the first and the last loop), all as SOUNDS\FX\<name>.WAV.
+// Every sound that the game and the weapon table name. For level scripts there are also "Beep" and the loops "Alarm"
+// and "Wind".
 void AddSounds(Tree& tree);
 // One track for each level.
 void AddMusic(Tree& tree);

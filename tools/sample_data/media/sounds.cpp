@@ -78,9 +78,9 @@ constexpr Effect kVehicleEffects[] = {
 
 constexpr Effect kOtherEffects[] = {
     // Weapons
-    {"WSniFire WRifFire", Gunshot, 130, 0.7f},
-    {"WGunFire", Gunshot, 190, 0.4f},
-    {"wmafire WKPiFire", Gunshot, 160, 0.28f},
+    {"wsnfire wrifire", Gunshot, 130, 0.7f},
+    {"wgufire", Gunshot, 190, 0.4f},
+    {"wmafire", Gunshot, 160, 0.28f},
     {"WBaFire", Explosion, 110, 0.9f},
     {"WFiFire", Fire, 450, 1},
     {"WGaCho", Swish, 2200, 0.6f},

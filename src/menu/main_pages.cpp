@@ -1,0 +1,101 @@
+// The main page, the campaign's levels and the saved games.
+#include "actors/player.h"
+#include "base/text.h"
+#include "game/flow/restart.h"
+#include "host/files.h"
+#include "menu/pages.h"
+#include "world/upcalls.h"
+
+namespace menu {
+namespace {
+
+constexpr int kSlots = 8;
+
+// The campaign's levels that have been won, and the next.
+std::vector<int> OpenLevels(const MenuState& state) {
+    std::vector<int> levels;
+    for (int level = 1; level <= kLastCampaignLevel; ++level) {
+        const bool open = level == 1 || state.LevelsDone[level - 1] || state.LevelsDone[level - 2];
+        if (open && LevelExists(level)) levels.push_back(level);
+    }
+    return levels;
+}
+
+Page LevelsPage(Menu& menu) {
+    Page page{"Start a level"};
+    for (const int level : OpenLevels(menu.State)) {
+        page.Items.push_back(Action(Format("Level %d", level), [&menu, level] {
+            menu.State.PlayInfo.Level = static_cast<uint8_t>(level);
+            menu.Finish(MenuResult::StartLevel);
+        }));
+        if (menu.State.LevelsDone[level - 1]) page.Items.back().Value = "won";
+    }
+    return page;
+}
+
+// A saved game starts with its level's number.
+std::optional<int> LevelInSlot(int slot) {
+    const std::optional<Bytes> file = host::ReadFile(SaveSlotFile(slot));
+    if (!file) return std::nullopt;
+    const int level = ByteReader(*file, "", OnDamage::Note).I32();
+    return level > 0 && level < kFirstNetworkLevel && LevelExists(level) ? std::optional(level) : std::nullopt;
+}
+
+Page SlotsPage(Menu& menu, const char* title, MenuResult result) {
+    Page page{title};
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const std::optional<int> level = LevelInSlot(slot);
+        if (!level && result == MenuResult::LoadSlot) continue;
+        Item& item = page.Items.emplace_back(Action(Format("Slot %d", slot + 1), [&menu, slot, result] {
+            menu.State.PlayInfo.SaveSlot = static_cast<uint16_t>(slot);
+            menu.Finish(result);
+        }));
+        item.Value = level ? Format("Level %d", *level) : "empty";
+        if (level) item.PictureFile = SaveSlotPicture(slot);
+    }
+    return page;
+}
+
+Page SavePage(Menu& menu) { return SlotsPage(menu, "Save the game", MenuResult::SaveSlot); }
+
+Page LoadPage(Menu& menu) { return SlotsPage(menu, "Load a game", MenuResult::LoadSlot); }
+
+bool CanSave() {
+    if (!CanContinue() || CurrentLevel >= kFirstNetworkLevel || EndScreensFlag) return false;
+    return LocalPlayer() && LocalPlayer()->Health > 0;
+}
+
+} // namespace
+
+bool CanContinue() {
+    const bool campaignWon = CurrentLevel == kLastCampaignLevel && EndScreensFlag && EndGameStatus % 2 != 0;
+    return CurrentLevel != -1 && !campaignWon;
+}
+
+bool LevelExists(int level) { return host::FolderExists(Format("LEVEL%d", level)); }
+
+Page MainPage(Menu& menu) {
+    Page page{"Varnok"};
+    const auto finish = [&](const char* label, MenuResult result) {
+        page.Items.push_back(Action(label, [&menu, result] { menu.Finish(result); }));
+    };
+    const auto open = [&](const char* label, PageBuilder builder) {
+        page.Items.push_back(Action(label, [&menu, builder] { menu.Open(builder); }));
+    };
+
+    if (CanContinue()) finish(EndScreensFlag ? "Play the level again" : "Continue", MenuResult::Continue);
+    if (!OpenLevels(menu.State).empty()) open("Start a level", LevelsPage);
+    if (CanSave()) open("Save the game", SavePage);
+    if (!LoadPage(menu).Items.empty()) open("Load a game", LoadPage);
+    if (!NetworkLevels().empty()) {
+        open("Host a network game", HostPage);
+        open("Join a network game", JoinPage);
+    }
+    open("Options", OptionsPage);
+    finish("Intro", MenuResult::Intro);
+    finish("Credits", MenuResult::Credits);
+    finish("Quit", MenuResult::Quit);
+    return page;
+}
+
+} // namespace menu

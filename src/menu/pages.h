@@ -1,0 +1,20 @@
+// The menu's pages. They offer only what can work.
+#pragma once
+
+#include "menu/menu.h"
+
+namespace menu {
+
+Page MainPage(Menu& menu);
+Page HostPage(Menu& menu);
+Page JoinPage(Menu& menu);
+Page OptionsPage(Menu& menu);
+
+// Whether there is a game to go back to.
+bool CanContinue();
+bool LevelExists(int level);
+// By the numbers of their folders.
+Alternatives<uint8_t> NetworkLevels();
+std::string AddressText(const PlayInfoRecord& info);
+
+} // namespace menu
