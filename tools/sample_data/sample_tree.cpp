@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "host/files.h"
 #include "sample_data/combat/combat.h"
+#include "sample_data/figures/figures.h"
 #include "sample_data/interface/interface.h"
 #include "sample_data/items/items.h"
 #include "sample_data/levels/levels.h"
@@ -28,6 +29,10 @@ void AddMeshesAndScripts(Tree& tree) {
     AddWeaponTable(tree);
     AddProjectiles(tree);
     AddEffects(tree);
+    AddPersons(tree);
+    AddAnimals(tree);
+    AddHandWeapons(tree);
+    AddGear(tree);
     AddItemModels(tree);
     AddItemScripts(tree);
 }
