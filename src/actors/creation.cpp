@@ -7,7 +7,6 @@
 #include "base/fatal.h"
 #include "base/text.h"
 #include "script/ai/ai_info.h"
-#include "world/bumpers.h"
 #include "world/hierarchy.h"
 #include "world/random_table.h"
 
@@ -88,12 +87,7 @@ void ApplyTypeAIInfo(ActorType type, Player& player) {
 }
 
 void UnbindPlayer(Player& player) {
-    const auto isPart = [&](const Project* project) {
-        return std::ranges::count(PartIndices(player), project->ProInx);
-    };
-    for (int i = static_cast<int>(bumperlist.size()) - 1; i >= 0; --i) {
-        if (isPart(bumperlist[i].Body) || isPart(bumperlist[i].Wheel)) FreeBumper(i);
-    }
+    FreeBumpersOf(player);
     // A part that has expired may have been handed out to somebody else.
     for (const int index : PartIndices(player)) {
         if (Pro[index]->Owner == &player) FreeProject(Pro[index]);

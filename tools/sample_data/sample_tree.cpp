@@ -9,6 +9,7 @@
 #include "sample_data/levels/levels.h"
 #include "sample_data/media/media.h"
 #include "sample_data/textures/textures.h"
+#include "sample_data/vehicles/vehicles.h"
 
 namespace sample {
 namespace {
@@ -33,6 +34,8 @@ void AddMeshesAndScripts(Tree& tree) {
     AddAnimals(tree);
     AddHandWeapons(tree);
     AddGear(tree);
+    AddVehicles(tree);
+    AddDestructibles(tree);
     AddItemModels(tree);
     AddItemScripts(tree);
 }

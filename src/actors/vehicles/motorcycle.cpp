@@ -26,7 +26,7 @@ enum MotorcyclePart {
 
 constexpr Handling kHandling{.SteeringScale = 0.15f, .MostSteering = 0.03f, .MostReverse = -0.4f};
 
-// The lean runs from 0, steering right, to 1.
+// The lean runs from 0, steering left, to 1.
 constexpr float kUpright = 0.5f;
 constexpr int kWheelSpin = 2; // among the spin angles
 

@@ -61,6 +61,14 @@ void KillPassengers(Player& vehicle, Project* hitter) {
     }
 }
 
+// A part that has been destroyed by itself may since have been handed out to somebody else.
+template <typename Visit>
+void ForEachOwnPart(const Player& vehicle, Visit visit) {
+    for (const int index : PartIndices(vehicle)) {
+        if (Pro[index]->Owner == &vehicle) visit(*Pro[index]);
+    }
+}
+
 // Makes the part a piece of debris that belongs to nobody.
 void Abandon(Project& part, int lifetime, TickFunc tick) {
     // A project without a radius cannot turn.
@@ -107,8 +115,8 @@ void Fling(Project& part, Vec3 centre) {
 void BlowApart(Player& vehicle) {
     constexpr int16_t kBlastDamage = 9000;
     Project& body = BodyOf(vehicle);
-    for (const int index : PartIndices(vehicle)) Loosen(vehicle, *Pro[index]);
-    for (const int index : PartIndices(vehicle)) Fling(*Pro[index], body.Position.R);
+    ForEachOwnPart(vehicle, [&](Project& part) { Loosen(vehicle, part); });
+    ForEachOwnPart(vehicle, [&](Project& part) { Fling(part, body.Position.R); });
     vehicle.nProjects = 0;
 
     SpawnShockWave(body.Position.R);
@@ -147,8 +155,7 @@ void ZeppelinWreckSink(Project& part) {
 void GoDown(Player& vehicle) {
     const bool airship = vehicle.Type == ActorType::Zeppelin || vehicle.Type == ActorType::ZeppelinP;
     const int lifetime = IsGroundVehicleType(vehicle.Type) ? kDrownedPartLife : kVesselPartLife;
-    for (const int index : PartIndices(vehicle)) {
-        Project& part = *Pro[index];
+    ForEachOwnPart(vehicle, [&](Project& part) {
         Abandon(part, lifetime, airship ? ZeppelinWreckSink : WreckPartFall);
         ClearFlags(part, kCollides | ProjectFlag::Floats | ProjectFlag::Rotating);
         part.Velocity = part.AngularVelocity = {};
@@ -161,7 +168,7 @@ void GoDown(Player& vehicle) {
             part.DragAlong = part.DragAcross = 0.6f;
             part.GravityFactor = 0.5f;
         }
-    }
+    });
     vehicle.nProjects = 0;
 }
 
