@@ -58,13 +58,13 @@ std::vector<Placement> Objects() {
 
 std::vector<Placement> Vehicles() {
     std::vector<Placement> vehicles = ForBothCamps({
-        {"car", {-330, -820}, kNorth, 8},
-        {"motorcyc", {290, -820}, kNorth, 7},
-        {"tank2", {-500, -950}, kNorth, 16},
-        {"truck", {420, -760}, kNorth, 11},
-        {"aagun3", {-260, -1130}, kNorth, 8},
+        {"car", {-330, -820}, kNorth},
+        {"motorcyc", {290, -820}, kNorth},
+        {"tank2", {-500, -950}, kNorth},
+        {"truck", {420, -760}, kNorth},
+        {"aagun3", {-260, -1130}, kNorth},
     });
-    vehicles.push_back({"plane", {kAirstrip.X, -900}, kNorth, 12});
+    vehicles.push_back({"plane", {kAirstrip.X, -900}, kNorth});
     vehicles.push_back({"torpboat", {kLake.X + 450, 0}, kNorth});
     vehicles.push_back({"submarine", {kLake.X - 100, 0}, 0.4f});
     return vehicles;

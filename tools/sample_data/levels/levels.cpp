@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "sample_data/levels/landscape.h"
 #include "sample_data/levels/scenery.h"
+#include "sample_data/vehicles/vehicles.h"
+#include "world/upcalls.h"
 
 namespace sample {
 namespace {
@@ -52,7 +54,10 @@ std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terra
     for (const Spot start : plan.TeamAStarts) all.push_back({teamA, start, kNorth, kStartLift});
     for (const Spot start : plan.TeamBStarts) all.push_back({"TeamBPos", start, kNorth, kStartLift});
     add(plan.Objects);
-    add(plan.Vehicles);
+    for (Placement vehicle : plan.Vehicles) {
+        vehicle.Lift += RideHeight(static_cast<ActorType>(FindActorTypeByPrefix(BeforeDot(vehicle.Name))));
+        all.push_back(vehicle);
+    }
     for (const std::vector<Spot>& corners : plan.Walls) add(WallAlong(corners));
     for (const Grove& grove : plan.Groves) add(Strew(grove, terrain));
     return all;

@@ -18,7 +18,7 @@ struct LevelPlan {
     std::vector<Spot> TeamAStarts; // the single player's too; players start facing north
     std::vector<Spot> TeamBStarts;
     std::vector<Placement> Objects;
-    // Each is named after its actor type, or the start of that name. The game makes the vehicle at the mark.
+    // Each is named after its actor type, or the start of that name. It stands on its wheels unless it is lifted.
     std::vector<Placement> Vehicles;
     std::vector<std::vector<Spot>> Walls;
     std::vector<Grove> Groves;

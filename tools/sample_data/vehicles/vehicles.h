@@ -8,14 +8,8 @@ namespace sample {
 
 void AddVehicles(Tree& tree);
 
-// A level places a vehicle through a world object without a mesh.
-struct VehicleMarker {
-    ActorType Type;
-    const char* Name;
-    float Height; // above the land or the water, at which the vehicle stands on its wheels or floats
-};
-std::span<const VehicleMarker> VehicleMarkers();
-const VehicleMarker& MarkerOf(ActorType type);
+// How far above the land or the water to make a vehicle so that it stands on its wheels, or floats.
+float RideHeight(ActorType type);
 
 // For levels to place, each with its origin on the ground: "fence" shatters, "tpole" topples, "barrel" explodes, and
 // "supplies" is thrown about by blasts. "dropbox" comes down from wherever it is placed, on a parachute.
