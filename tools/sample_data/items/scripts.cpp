@@ -180,8 +180,9 @@ constexpr FlagTeam kFlagTeams[] = {{1, true, "flaga", "flagb", Icon::BlueFlag},
 
 // The other team carries it off. Its own team scores by touching it with the other team's flag in hand.
 ItemScript Flag(const FlagTeam& team) {
-    const auto tellBase = [&](ItemScript& script, int change) {
-        script.Call("ZOLCallScript_inst", change, "flagbase", team.Base, "count");
+    // A join drops the calls that are under way, but it also makes the flags anew: so a new flag reminds the bases too.
+    const auto remindBases = [](ItemScript& script) {
+        for (const FlagTeam& each : kFlagTeams) script.Call("ZOLCallScript_inst", "flagbase", each.Base, "raise", 0);
     };
     const auto score = [&](ItemScript& script, Var player) {
         const Var prize = script.Ask("ZOLPlayerItem", player, team.OtherFlag);
@@ -194,35 +195,30 @@ ItemScript Flag(const FlagTeam& team) {
     ItemScript flag(
         [&](ItemScript& script) {
             script.SetIcon(team.FlagIcon);
-            tellBase(script, 1);
+            remindBases(script);
         },
         [&](ItemScript& script, Var player) {
             script.If(
                 script.Ask("ZOLIsTeamA", player) == team.IsTeamA, [&] { score(script, player); },
                 [&] { script.HandTo(player); });
         });
-    flag.Function("killed", [&] { tellBase(flag, -1); });
+    flag.Function("killed", [&] { remindBases(flag); });
     return flag;
 }
 
-// A base raises a new flag whenever its team has none. It counts them, since a join replaces the flags that exist.
+// A base raises a new flag whenever its team has none. It keeps no count, which a machine that joins would not share.
 ScriptBuilder FlagBase() {
-    constexpr float kRaiseDelay = 2; // seconds
     ScriptBuilder script;
-    const Var base = script.Variable(), flags = script.Variable();
+    const Var base = script.Variable();
     script.Function("startup", [&](Var number) {
         script.Set(base, number);
-        script.Set(flags, 0);
         StandStill(script);
-        script.Later(kRaiseDelay, "raise");
-    });
-    script.Function("count", [&](Var change) {
-        script.Set(flags, flags + change);
-        script.If(flags == 0, [&] { script.Later(kRaiseDelay, "raise"); });
+        script.Later(0, "raise");
     });
     script.Function("raise", [&] {
         for (const FlagTeam& team : kFlagTeams) {
-            script.If(flags == 0 && base == team.Base, [&] {
+            const Var exists = script.Ask("ZOLInstanceNrExists", Format("%s.scr", team.Flag), 0);
+            script.If(base == team.Base && !exists, [&] {
                 script.Call("ZOLAlignProject", kOwn, script.Ask("ZOLGetProject", team.Flag, 0), Vec3{0, -4, 0});
             });
         }
