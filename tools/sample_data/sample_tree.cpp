@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "host/files.h"
+#include "sample_data/ai/ai.h"
 #include "sample_data/combat/combat.h"
 #include "sample_data/figures/figures.h"
 #include "sample_data/interface/interface.h"
@@ -38,6 +39,7 @@ void AddMeshesAndScripts(Tree& tree) {
     AddDestructibles(tree);
     AddItemModels(tree);
     AddItemScripts(tree);
+    AddAITypes(tree);
 }
 
 } // namespace
@@ -65,6 +67,7 @@ void WriteSampleTree() {
 
     RemoveCaches();
     tree.Write();
+    MakeAIMaps();
 }
 
 } // namespace sample

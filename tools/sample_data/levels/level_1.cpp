@@ -29,16 +29,81 @@ Story Landing() {
     return {
         .Title = "The Landing",
         .Orders = "A boat has put you ashore on the south beach with nothing but a knife. Friends have left weapons "
-                  "along the road.\n\nFollow it north to the farm, then make your way past the lake to the lookout "
-                  "tower.",
-        .Objectives = {"Get to the farm", "Reach the lookout tower"},
+                  "along the road.\n\nFollow it north and clear the farm of its three guards. Then make your way past "
+                  "the lake to the lookout, defeat its captain and take the tower.",
+        .Objectives = {"Clear the farm", "Defeat the lookout's captain", "Reach the lookout tower"},
         .Shots = {{"cottage.farm", "The road from the beach leads to this farm. Expect company.", {520, 0.7f, -0.35f}},
                   {"car", "A car stands in the yard. It is a long walk without it.", {170, -0.8f, -0.35f}},
                   {"tower.goal",
                    "This is the lookout. Reach it, and the island is ours to watch.",
                    {560, -0.4f, -0.4f}}},
         .MapObjects = {{"cottage.farm", "interestingstuff"}, {"tower.goal", "exit"}},
+        .Lines = {{"bh1start", "Pick up the pistol ahead of you and follow the road north."},
+                  {"bh1farm", "The farm is clear. Take the car and drive on to the lookout."},
+                  {"br1capt", "That was their captain."},
+                  {"bh1won", "The lookout is ours. Well done."}},
     };
+}
+
+enum Objective { kClearFarm = 1, kBeatCaptain, kReachTower };
+
+constexpr int kFarmGuards = 3; // numbered from kFirstWanted
+constexpr int kCaptain = 110;
+constexpr float kTowerReach = 170;
+
+std::vector<Post> Garrison() {
+    return {
+        Sentry("Officer1.1", {-30, -1700}, kSouth),
+        Sentry("Officer1.100", {-130, -1180}, kSouth),
+        Sentry("vakt2.101", {170, -820}, kWest),
+        Patrol("Officer1.102", Circuit({{20, -1220}, 130})),
+        Sentry("civil.1", {-170, -1020}, kEast),
+        Reserve("dog1.1", {{-60, -300}, {0, -700}, {60, -900}, {-60, -1000}, {-140, -700}}),
+        Sentry("vakt1.2", {1620, 1800}, kSouth),
+        Patrol("vakt2.3", Circuit({kLookout, 120})),
+        Sentry("Officer1.110", {1900, 2300}, kSouth),
+    };
+}
+
+// Clear the farm, beat the captain at the lookout, then go to its tower.
+void Mission(ScriptBuilder& script, const LevelPlan& plan) {
+    const Var farmGuards = script.Variable(), captainLives = script.Variable();
+    const auto say = [&](const char* line) { script.Ask("ZOLPlayDlg", line, kOwn, 0, 1, 1); };
+
+    script.Function("startup", [&] {
+        SetUpScene(script, plan);
+        script.Set(farmGuards, kFarmGuards);
+        script.Set(captainLives, true);
+    });
+    script.Function("PrepareWorld", [&] {
+        say("bh1start");
+        script.Later(1, "watchTower");
+    });
+    script.Function("fallen", [&](Var who) {
+        script.If(who == kCaptain, [&] {
+            script.Set(captainLives, false);
+            script.Call("ZOLDoneObjective", kBeatCaptain, false);
+            say("br1capt");
+            script.Return();
+        });
+        script.Set(farmGuards, farmGuards - 1);
+        script.If(farmGuards == 1, [&] { script.Call("ZOLSpawnAI", "dog1.1"); });
+        script.If(farmGuards == 0, [&] {
+            script.Call("ZOLDoneObjective", kClearFarm, false);
+            say("bh1farm");
+        });
+    });
+    script.Function("watchTower", [&] {
+        const Var hero = script.Ask("ZOLGetPlayerInx", 0), tower = script.Ask("ZOLGetProjectNr", "tower.goal", -1);
+        script.If(farmGuards > 0 || captainLives || script.Ask("ZOLGetDistance", hero, tower) > kTowerReach, [&] {
+            script.Later(0.5, "watchTower");
+            script.Return();
+        });
+        script.Call("ZOLDoneObjective", kReachTower, false);
+        say("bh1won");
+        script.Later(4, "win");
+    });
+    script.Function("win", [&] { script.Call("ZOLEndGame", 1); });
 }
 
 } // namespace
@@ -70,7 +135,9 @@ LevelPlan Level1() {
                    {"oak", {{-700, -2500}, 700}, 14},
                    {"pine", {{1500, 1600}, 1700}, 50},
                    {"boulder", {{0, 0}, 3600}, 40}},
+        .Posts = Garrison(),
         .Story = Landing(),
+        .MainScript = Mission,
     };
 }
 

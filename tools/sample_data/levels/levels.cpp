@@ -72,6 +72,7 @@ void AddLevel(Tree& tree, const LevelPlan& plan) {
     AddLandscape(tree, LandName(plan), terrain, plan.Sky);
     for (const Placement& vehicle : plan.Vehicles) AddMark(tree, vehicle.Name);
     tree.AddText(LevelPath(plan, "World.DAT"), WorldText(AllPlacements(plan, terrain), terrain));
+    tree.AddText(LevelPath(plan, "AI.DAT"), AIText(plan.Posts, terrain));
     tree.AddFile(LevelPath(plan, "mainscr.scr"), MainScriptOf(plan));
 }
 

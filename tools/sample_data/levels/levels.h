@@ -1,6 +1,7 @@
 // The plans of the sample's levels, from which everything in their folders is written.
 #pragma once
 
+#include "sample_data/ai/posts.h"
 #include "sample_data/interface/story.h"
 #include "sample_data/kit/script_builder.h"
 #include "sample_data/kit/tree.h"
@@ -22,6 +23,7 @@ struct LevelPlan {
     std::vector<Placement> Vehicles;
     std::vector<std::vector<Spot>> Walls;
     std::vector<Grove> Groves;
+    std::vector<Post> Posts;
 
     sample::Story Story;
 

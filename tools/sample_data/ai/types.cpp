@@ -1,0 +1,110 @@
+#include "base/text.h"
+#include "sample_data/ai/ai.h"
+#include "sample_data/ai/posts.h"
+#include "sample_data/kit/script_builder.h"
+#include "script/ai/ai_orders.h"
+
+namespace sample {
+namespace {
+
+// The game has an AI attack by itself only when it is hurt or hears a shot. What it does on sight is up to its script.
+enum class Temper {
+    Gunman,   // attacks, and comes closer before it fires
+    Hostile,  // attacks with the reach that the game gives its type; for a civilian that means to hide
+    Peaceful, // goes about its business
+};
+
+struct Creature {
+    const char* Name;
+    int Health;
+    float FireDelay; // seconds; only whether it is above 0 counts
+    sample::Temper Temper;
+    const char* Drops = nullptr;
+};
+
+constexpr Creature kCreatures[] = {
+    {"Officer1", 40, 2, Temper::Gunman, "gun"},
+    {"vakt1", 40, 2, Temper::Gunman, "rifle1"},
+    {"vakt6", 60, 2, Temper::Gunman, "rifle1"},
+    {"BGuard", 80, 2, Temper::Gunman, "rifle1"},
+    {"radioman", 40, 2, Temper::Gunman, "amopack"},
+    {"vakt2", 40, 2, Temper::Gunman, "kpist"},
+    {"vakt3", 60, 3, Temper::Gunman, "bazooka"},
+    {"vakt4", 60, 2, Temper::Gunman, "flamew"},
+    {"gasGuard", 80, 3, Temper::Gunman, "gasw"},
+    {"sailor", 40, 2, Temper::Gunman, "kpist"},
+    {"stromb", 120, 2, Temper::Gunman, "gun"},
+    {"tsar", 200, 2, Temper::Gunman, "kpist"},
+    {"traitor", 100, 2, Temper::Peaceful, "kpist"},
+    {"eguard", 150, 1, Temper::Hostile},
+    {"dog1", 20, 1, Temper::Hostile},
+    {"wolf", 30, 1, Temper::Hostile},
+    {"hyena", 30, 1, Temper::Hostile},
+    {"oldman", 20, 0, Temper::Hostile},
+    {"civil", 20, 0, Temper::Hostile},
+    {"newcivil", 20, 0, Temper::Hostile},
+    {"svetlana", 20, 0, Temper::Peaceful},
+    {"Priest", 20, 0, Temper::Peaceful},
+    {"prisoner", 20, 0, Temper::Peaceful},
+    {"scient", 20, 0, Temper::Peaceful},
+    {"prof1", 20, 0, Temper::Peaceful},
+};
+
+// By the names of their actor types, so that these hold whoever drives. The others keep their heavy armour.
+constexpr std::pair<const char*, int> kLightlyArmoured[] = {
+    {"car", 200},   {"truck", 200},   {"mercedes", 200}, {"motorcycle", 100}, {"plane", 80},     {"plane2", 80},
+    {"aagun3", 50}, {"planegun", 50}, {"zeppegun", 50},  {"gggun", 50},       {"woodboat", 100}, {"torpboat", 200},
+};
+
+// These fire only while they attack.
+constexpr const char* kGuns[] = {"AAGun3", "GGGun", "ZeppeGun", "BunkerS", "BunkerG", "Plane", "Plane2"};
+
+constexpr float kSightRange = 900;
+constexpr float kGunmanRange = 500;
+
+std::string InfoText() {
+    std::string text;
+    for (const Creature& creature : kCreatures) {
+        text += Format("Name:%s\nHealth:%d\nFiredelay:%g\n", creature.Name, creature.Health, creature.FireDelay);
+    }
+    for (const auto& [type, hitPoints] : kLightlyArmoured) {
+        text += Format("Name:my_%s\nArmor:LIGHT\nHealth:%d\nFiredelay:0\n", type, hitPoints);
+    }
+    return text;
+}
+
+void AttackOnSight(ScriptBuilder& script) {
+    script.Function("seeplayer", [&](Var) { script.Call("ZOLAttack", 0); });
+}
+
+ScriptBuilder CreatureScript(const Creature& creature) {
+    ScriptBuilder script;
+    const Var number = script.Variable();
+    script.Function("startup", [&](Var extension) {
+        script.Set(number, extension);
+        script.Call("ZOLSetAIVars", "", AIVar::MaxViewRange, kSightRange);
+        if (creature.Temper == Temper::Gunman) script.Call("ZOLSetAIVars", "", AIVar::ViewRange, kGunmanRange);
+    });
+    if (creature.Temper != Temper::Peaceful) AttackOnSight(script);
+    script.Function("killed", [&] {
+        // A figure of the same name gets this script too, but without a number.
+        if (creature.Drops) script.If(number >= 0, [&] { script.Call("ZOLDropNamedItem", creature.Drops); });
+        script.If(number >= kFirstWanted, [&] { script.Tell("fallen", number); });
+    });
+    return script;
+}
+
+} // namespace
+
+void AddAITypes(Tree& tree) {
+    tree.AddText("aiinfo.dat", InfoText());
+    tree.AddModel("Lof", {.Collision = {.Vertices = {{}}}});
+    for (const Creature& creature : kCreatures) {
+        tree.AddFile(Format("GLOBAL\\%s.scr", creature.Name), CreatureScript(creature).Build());
+    }
+    ScriptBuilder gun;
+    AttackOnSight(gun);
+    for (const char* name : kGuns) tree.AddFile(Format("GLOBAL\\%s.scr", name), gun.Build());
+}
+
+} // namespace sample
