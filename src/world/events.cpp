@@ -43,11 +43,6 @@ void Run(const TimedCall& call) { call.Routine(call.Argument); }
 void Run(const ProjectCall& call) { call.Routine(*call.Target); }
 void Run(ScriptEvent* event) { RunScriptEvent(*event); }
 
-bool IsSaved(const Event& event) {
-    const Project* project = event.Script() ? GetScriptEventProject(*event.Script()) : nullptr;
-    return project && project->BirthTick == kImmortal;
-}
-
 } // namespace
 
 void AddTimedCall(int tick, TimedFunc routine, intptr_t argument) {
@@ -94,12 +89,16 @@ void DeleteAllEvents() {
 
 int nEventsUsed() { return static_cast<int>(EventQueue.size()); }
 
-void SaveScriptEvents(ByteWriter& out) {
-    const auto count = static_cast<int>(std::ranges::count_if(EventQueue, IsSaved));
+void SaveScriptEvents(ByteWriter& out, bool (*keepsItsIndex)(const Project& project)) {
+    const auto isSaved = [=](const Event& event) {
+        const Project* project = event.Script() ? GetScriptEventProject(*event.Script()) : nullptr;
+        return project && project->BirthTick == kImmortal && keepsItsIndex(*project);
+    };
+    const auto count = static_cast<int>(std::ranges::count_if(EventQueue, isSaved));
     std::printf("Save nScriptEvents=%d\n", count);
     out.I32(count);
     for (auto event = EventQueue.rbegin(); event != EventQueue.rend(); ++event) {
-        if (IsSaved(*event)) SaveScriptEvent(*event->Script(), event->Tick - gPacketCounter, out);
+        if (isSaved(*event)) SaveScriptEvent(*event->Script(), event->Tick - gPacketCounter, out);
     }
 }
 

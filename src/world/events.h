@@ -26,6 +26,6 @@ void DeleteTimedCallsWith(const void* argument);
 void DeleteAllEvents();
 int nEventsUsed();
 
-// Only the script events of projects without a lifetime are saved.
-void SaveScriptEvents(ByteWriter& out);
+// Saves the script events of those projects without a lifetime that a load puts back at their index.
+void SaveScriptEvents(ByteWriter& out, bool (*keepsItsIndex)(const Project& project));
 void LoadScriptEvents(ByteReader& in);

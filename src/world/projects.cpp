@@ -165,6 +165,34 @@ void FreeProject(Project* project) {
     UpdateProjectFlags(*project);
 }
 
+void ReorderProjects(std::vector<Project*> table) {
+    Pro = std::move(table);
+    ProjectsByType = {};
+    for (int index = 0; index < PMax(); ++index) {
+        Pro[index]->ProInx = index;
+        ProjectsByType[Pro[index]->Dataindex].push_back(index);
+    }
+}
+
+void SwapProjectSlots(int first, int second) {
+    std::swap(Pro[first], Pro[second]);
+    for (const int slot : {first, second}) {
+        Project& project = *Pro[slot];
+        std::vector<int>& sameType = ProjectsByType[project.Dataindex];
+        sameType.erase(std::ranges::lower_bound(sameType, project.ProInx));
+        sameType.insert(std::ranges::lower_bound(sameType, slot), slot);
+        project.ProInx = slot;
+    }
+}
+
+void RebuildEnumeratedList() {
+    ActiveProjects = nullptr;
+    for (Project* project : Pro) {
+        project->ActiveNext = project->ActivePrevious = project;
+        UpdateActiveList(*project);
+    }
+}
+
 void GetObjects(Project& project) {
     if (project.Large() || project.Dataindex == kNoMesh) return;
     if (project.DisplayedObject) FatalError("not null");

@@ -27,6 +27,12 @@ Project& NewProjectInstance(int dataindex);
 Project& DuplicateProject(const Project& source);
 void RestoreProject(Project* project);
 
+// For loading a saved game: these two give projects other places in Pro. `table` holds every project once.
+void ReorderProjects(std::vector<Project*> table);
+void SwapProjectSlots(int first, int second);
+// Makes ActiveProjects run from the highest index to the lowest.
+void RebuildEnumeratedList();
+
 // Gives the project its three detail objects if it has none.
 void GetObjects(Project& project);
 void ReleaseProjectObjects(Project& project);

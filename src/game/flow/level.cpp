@@ -44,11 +44,6 @@ constexpr GroundOffset kVehicleGroundOffsets[] = {
     {"plane", -12}, {"plane2", -18}, {"motorcyc", -7}, {"strain", -9},
 };
 
-void RunNextTicksEvents() {
-    ++gPacketCounter;
-    RunEvents();
-}
-
 void EmptyWorld() {
     const ScopedScriptsDisabled silent;
     DeleteAllAIs();
