@@ -5,11 +5,9 @@
 #include "game/session/lobby_link.h"
 #include "game/session/session.h"
 #include "host/files.h"
-#include "platform/media/keyboard.h"
 #include "platform/render/render_funcs.h"
-#include "platform/shell/main_window.h"
 #include "platform/shell/shutdown.h"
-#include "platform/shell/timer.h"
+#include "support/shell.h"
 #include "world/hierarchy.h"
 #include "world/land_queries.h"
 
@@ -60,16 +58,6 @@ void InstallStandInLobby(const std::string& tree) {
     host::SetProgramFolder(folder);
 }
 
-void OpenShell() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("LP_NUM_THREADS", "0", 0); // the tests run side by side
-    SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
-    if (!RegisterWindowClass() || !CreateMainWindow()) FatalError("Could not open the window");
-    InitTimer();
-    if (!InitInput()) FatalError("InitInput() failed");
-}
-
 TickInput ForHero(PlayerInput input) {
     TickInput tick{.PlayerCount = static_cast<uint8_t>(nPlayers())};
     tick.Players[LocalPlayerIndex] = input;
@@ -87,7 +75,8 @@ void EditMenuState(const std::function<void(MenuState&)>& edit) {
 Play::Play(const PlayOptions& options) {
     Files.CopySampleTree();
     const Logged logged;
-    OpenShell();
+    SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
+    OpenOffscreenShell();
     EditMenuState([&](MenuState& state) { state.PlayInfo.Level = static_cast<uint8_t>(options.Level); });
     if (!options.RealLobby) InstallStandInLobby(Files.Path());
     if (options.Prepare) options.Prepare();
