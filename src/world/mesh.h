@@ -65,8 +65,8 @@ struct Object {
     std::span<Vertex*> Vertices;
     std::span<Vec3> Normals; // one for each of Vertices, or none
     int FaceBase = 0;
-    std::span<Face*> Faces;     // DrawFaces, except while a frame has put clipped faces in their place
-    std::span<Face*> DrawFaces; // its own
+    std::span<Face*> Faces;     // its own
+    std::span<Face*> DrawFaces; // Faces, except while a frame has put clipped faces in their place
     int Dataindex = 0;
     Project* Owner = nullptr; // none while it is free
     uint8_t Instance = 0;     // a detail level, or kCollisionInstance
