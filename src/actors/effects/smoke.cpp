@@ -187,6 +187,8 @@ SmokeRecord* SmokeRecordOf(const Project& project) {
 
 void ResetSmokePool() { SmokePool = {}; }
 
+size_t SmokePoolSize() { return SmokePool.Capacity(); }
+
 void SpawnSmoke(const Project& emitter, const Puff& puff) {
     constexpr Rgb kGreen{0, 255, 0};
     SpawnSinglePuff(emitter, puff, puff.Type.Has(kFireOrGas) ? FireCell() : kWholeSheet, kTranslucent,

@@ -50,6 +50,7 @@ void AttachSmokeEmitter(Project& project, const SmokeEmitter& emitter);
 void SmokeEmitterTick(Project& project);
 
 void ResetSmokePool();
+size_t SmokePoolSize();
 
 void SaveSmokeEmitter(Project& project, ByteWriter& out);
 void LoadSmokeEmitter(Project& project, ByteReader& in);

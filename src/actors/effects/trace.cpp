@@ -145,3 +145,5 @@ void StartAirTrace(Project& shell, const AirTrace& trace) {
 }
 
 void ResetTracePool() { TracePool = {}; }
+
+size_t TracePoolSize() { return TracePool.Capacity(); }

@@ -13,3 +13,4 @@ struct AirTrace {
 
 void StartAirTrace(Project& shell, const AirTrace& trace = {});
 void ResetTracePool();
+size_t TracePoolSize();
