@@ -4,7 +4,6 @@
 #include "game/interface/briefing/camera_lock.h"
 #include "game/interface/interface.h"
 #include "game/session/players.h"
-#include "platform/render/render_funcs.h"
 #include "world/hierarchy.h"
 #include "world/land_queries.h"
 #include "world/land_view.h"
@@ -64,7 +63,6 @@ void DisplayWorld() {
     UpdateView(BodyOf(viewed), PartOf(viewed, CameraPartOf(viewed.Type)), viewed.CameraOffset, ClampCameraAboveLand);
     ApplyCameraLock();
     AddAllLandFaces();
-    InterfaceOnlyMode = false;
     CameraLockActive = IsCameraLocked();
     UpdateWorldFrame();
 }

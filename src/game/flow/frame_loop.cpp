@@ -59,7 +59,7 @@ void TakeScreenShot() {
 }
 
 void HandleHotKeys() {
-    MissionMapKeyHeld = KeyDown(Key::Tab);
+    InterfaceOnlyMode = KeyDown(Key::Tab); // the mission map
     if (RespawnMode) ScoreTableKeyHeld = KeyDown(Key::Grave);
     if (GodMode && nPlayers() > 1) FatalError("godmode on in multiplayer");
     if (GodMode && KeyDown(Key::F10)) EndGameStatus = kWonByCheat;

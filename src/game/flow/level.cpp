@@ -29,7 +29,6 @@
 int CurrentLevel = -1;
 int EndGameStatus = kLevelRunning;
 bool EndScreensFlag = false;
-bool MissionMapKeyHeld = false;
 bool ScoreTableKeyHeld = false;
 
 namespace {

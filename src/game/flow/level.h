@@ -16,8 +16,7 @@ extern int EndGameStatus;
 // From the level's end until play goes on.
 extern bool EndScreensFlag;
 
-// Held keys: the interface shows the mission map, or the score tables.
-extern bool MissionMapKeyHeld;
+// The interface then shows the score tables.
 extern bool ScoreTableKeyHeld;
 
 void LoadAllCacheFiles();

@@ -11,11 +11,11 @@ TEST(Riding, TheUseButtonActsOnceASecondAndTheRiderDrives) {
     Play play(1);
     Player& car = *Play::Find(ActorType::Car);
     play.Place(BodyOf(car).Position.R + Vec3{BodyOf(car).Radius + 5, 0, 0});
-    play.Hero().Bullets = 33;
+    play.Hero().Bullets = 333;
     play.Run(2);
     play.Run(37, {.Buttons = Button::Use});
     ASSERT_EQ(VehicleOf(play.Hero()), &car);
-    EXPECT_EQ(car.Bullets, 33);
+    EXPECT_EQ(car.Bullets, 333);
 
     play.Run(150, {.Forward = kFullMove});
     EXPECT_GT(Distance(BodyOf(car).Position.R, car.StartPosition), 50);
