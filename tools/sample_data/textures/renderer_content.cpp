@@ -63,11 +63,11 @@ Mesh ParticleCloud() {
 }
 
 void AddWeather(Tree& tree) {
-    tree.AddTexture("snoflake.tga", Round(16, [](float radius) { return Veil(kWhite, (1.1f - radius) * 2.5f); }));
-    tree.AddTexture("wbubble.tga", Round(16, [](float radius) {
+    tree.AddTexture(kSnowTexture, Round(16, [](float radius) { return Veil(kWhite, (1.1f - radius) * 2.5f); }));
+    tree.AddTexture(kBubbleTexture, Round(16, [](float radius) {
                         return Veil({205, 230, 255}, radius < 1 ? 0.2f + 0.7f * Square(radius) : 0);
                     }));
-    tree.AddTexture("rain_drk.tga", PaintPicture(16, 16, [](float u, float) {
+    tree.AddTexture(kRainTexture, PaintPicture(16, 16, [](float u, float) {
                         return Veil({165, 175, 195}, 0.75f - 0.5f * u);
                     }));
     tree.AddModel("w512pts", {.Shape = ParticleCloud()});

@@ -20,6 +20,13 @@ bool IsTextureSide(int side) { return side <= 256 && std::has_single_bit(static_
     return result;
 }
 
+// The weather is drawn without the colour key, so the clear parts of its twins would show as black.
+Picture TwinOf(std::string_view name, Picture picture) {
+    if (name != kSnowTexture && name != kRainTexture && name != kBubbleTexture) return picture;
+    for (Pixel& pixel : picture.Pixels) pixel.Alpha = 255;
+    return picture;
+}
+
 } // namespace
 
 void AddTextureFiles(Tree& tree) {
@@ -34,7 +41,7 @@ void AddTextureFiles(Tree& tree) {
         }
         const ::Picture texels = TrueColour(picture);
         tree.AddFile("24bits\\" + name, EncodeTga(texels));
-        tree.AddFile("8bits\\" + std::string(BeforeDot(name)) + ".bmp", palette.BmpFile(picture));
+        tree.AddFile("8bits\\" + std::string(BeforeDot(name)) + ".bmp", palette.BmpFile(TwinOf(name, picture)));
 
         cache.Text(name, kTextureNameSize);
         cache.U32(static_cast<uint32_t>(kCacheDirectorySize + records.Size()));

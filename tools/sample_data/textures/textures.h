@@ -5,6 +5,10 @@
 
 namespace sample {
 
+constexpr const char* kSnowTexture = "snoflake.tga";
+constexpr const char* kRainTexture = "rain_drk.tga";
+constexpr const char* kBubbleTexture = "wbubble.tga";
+
 // Lens flares, the water's detail texture, and the pictures and the cloud of the weather.
 void AddRendererContent(Tree& tree);
 

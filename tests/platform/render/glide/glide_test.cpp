@@ -53,11 +53,12 @@ host::CapturedPicture DrawElsewhere(RendererKind renderer, Flaw flaw = Flaw::Non
 }
 
 TEST(Glide, DrawsNearlyWhatDirect3DDraws) {
-    constexpr double kNearly = 4;
+    // Not quite: Direct3D averages its mip levels in 16 bits, which darkens the far detail.
+    constexpr double kNearly = 12;
     const host::CapturedPicture direct3D = DrawElsewhere(RendererKind::Direct3DHardware);
     EXPECT_LT(WorstBlockDifference(DrawElsewhere(RendererKind::Glide), direct3D), kNearly);
     for (const Flaw flaw : {Flaw::SwappedTexture, Flaw::NoDetail, Flaw::NoAdditive}) {
-        EXPECT_GT(WorstBlockDifference(DrawElsewhere(RendererKind::Glide, flaw), direct3D), 4 * kNearly);
+        EXPECT_GT(WorstBlockDifference(DrawElsewhere(RendererKind::Glide, flaw), direct3D), 2 * kNearly);
     }
 }
 
