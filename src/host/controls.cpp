@@ -1,6 +1,7 @@
 // The controls and the message queue, which share the cursor's state and one lock.
 #include "host/controls.h"
 
+#include "base/math.h"
 #include "host/clock.h"
 #include "host/desktop.h"
 #include "host/shared_input.h"
@@ -46,6 +47,32 @@ void SetCursorHidden(bool hidden) {
     CursorHidden = hidden;
     CaptureMouse(hidden);
     PauseSharedInput(InputPause::InMenu, !hidden);
+}
+
+std::pair<int, int> ArrowDirection() {
+    const std::lock_guard guard(Lock);
+    const auto held = [](Key key) { return int{Keys[static_cast<size_t>(key)].Held}; };
+    return {held(Key::Right) - held(Key::Left), held(Key::Down) - held(Key::Up)};
+}
+
+// In play the arrow keys move the hidden cursor, slowly at first, and so look and aim wherever the mouse does.
+void MoveCursorByArrows() {
+    constexpr double kSlowest = 120, kFastest = 900, kGain = 900; // pixels and seconds
+    constexpr double kLongestStep = 0.2;
+    static double speed, owed, lastTime;
+    const double seconds = std::min(Now() - lastTime, kLongestStep);
+    lastTime = Now();
+
+    const auto [right, down] = ArrowDirection();
+    if (!CursorHidden || (right == 0 && down == 0)) {
+        speed = owed = 0;
+        return;
+    }
+    speed = std::clamp(speed + kGain * seconds, kSlowest, kFastest);
+    owed += speed * seconds;
+    const int pixels = ToInt(owed);
+    owed -= pixels;
+    if (pixels > 0) NoteMotion(0, 0, right * pixels, down * pixels);
 }
 
 std::optional<QueuedMessage> TakeQueued() {
@@ -125,7 +152,10 @@ void NoteFocus(bool focused) {
 KeySet PollKeys() {
     // Keys pressed in the menu are nothing to the ticks that run behind it.
     if (!OnMainThread() && !CursorHidden) return {};
-    if (OnMainThread()) TakeInEvents();
+    if (OnMainThread()) {
+        TakeInEvents();
+        MoveCursorByArrows();
+    }
     const double now = Now();
     const std::lock_guard guard(Lock);
     KeySet down;

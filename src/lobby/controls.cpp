@@ -11,8 +11,6 @@ namespace {
 
 // With this a person turns as far in a network game as the same motion turns it in single player.
 constexpr float kAimPerPixel = kFullAim / 100.0f;
-// An arrow key aims as a mouse would that starts slowly and gathers speed. In pixels a tick.
-constexpr int kSlowestArrow = 4, kFastestArrow = 36;
 constexpr int kWalk = 3;
 
 bool Held(const InputSample& sample, Key key) { return sample.Keys[static_cast<size_t>(key)]; }
@@ -33,7 +31,8 @@ int KeyCode(const InputSample& sample) {
 
 ButtonFlags Buttons(const InputSample& sample) {
     ButtonFlags buttons = KeyCodeButtons(KeyCode(sample)) | Button::DirectAim;
-    buttons.Assign(Button::Fire, sample.LeftButton || Held(sample, Key::LeftControl) || Held(sample, Key::RightControl));
+    buttons.Assign(Button::Fire,
+                   sample.LeftButton || Held(sample, Key::LeftControl) || Held(sample, Key::RightControl));
     buttons.Assign(Button::Use, sample.RightButton || Held(sample, Key::E));
     buttons.Assign(Button::Jump, Held(sample, Key::Space));
     return buttons;
@@ -41,13 +40,10 @@ ButtonFlags Buttons(const InputSample& sample) {
 
 } // namespace
 
-PlayerInput Controls::Next(const InputSample& sample) {
-    const int right = Direction(sample, Key::Right, Key::Left), down = Direction(sample, Key::Down, Key::Up);
-    ArrowTicks = right || down ? std::min(ArrowTicks + 1, kFastestArrow - kSlowestArrow) : 0;
-    const double arrowSpeed = kSlowestArrow + ArrowTicks;
+PlayerInput ReadControls(const InputSample& sample) {
     const int pace = Held(sample, Key::LeftShift) || Held(sample, Key::RightShift) ? kWalk : kFullMove;
-    return {.Pitch = Aim(sample.MouseY + down * arrowSpeed),
-            .Turn = Aim(-(sample.MouseX + right * arrowSpeed)),
+    return {.Pitch = Aim(sample.MouseY),
+            .Turn = Aim(-static_cast<double>(sample.MouseX)),
             .Side = static_cast<int8_t>(Direction(sample, Key::A, Key::D) * pace),
             .Forward = static_cast<int8_t>(Direction(sample, Key::W, Key::S) * pace),
             .Buttons = Buttons(sample)};

@@ -19,7 +19,6 @@ std::optional<int> CountTicks(ByteSpan packet) {
 } // namespace
 
 std::optional<Farewell> RunGuestLobby(const Arguments& arguments, GameLink& game, Network& network) {
-    Controls controls;
     PeerId host = 0;
     while (!game.IsGone()) {
         while (const std::optional<Message> message = game.Receive()) {
@@ -30,13 +29,14 @@ std::optional<Farewell> RunGuestLobby(const Arguments& arguments, GameLink& game
             if (event->What == NetworkEvent::Kind::Disconnected) return event->Reason;
             if (event->What == NetworkEvent::Kind::Connected) {
                 host = event->Peer;
-                network.Send(host, PackHello({.Rules = arguments.Rules, .Team = arguments.Team, .Name = arguments.Name}));
+                network.Send(host,
+                             PackHello({.Rules = arguments.Rules, .Team = arguments.Team, .Name = arguments.Name}));
                 continue;
             }
             const std::optional<int> ticks = CountTicks(event->Packet);
             if (!ticks) return Farewell::Malformed;
             // The host takes a guest's silence to mean that its game has stopped reading.
-            if (*ticks > 0 && !game.IsBehind()) network.Send(host, PackInput(controls.Next()));
+            if (*ticks > 0 && !game.IsBehind()) network.Send(host, PackInput(ReadControls()));
             game.Send(event->Packet);
         }
         network.Flush();

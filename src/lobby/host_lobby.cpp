@@ -1,6 +1,7 @@
 #include "lobby/host_lobby.h"
 
 #include "host/clock.h"
+#include "lobby/controls.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,7 +86,8 @@ void HostLobby::HandleNetworkEvent(const NetworkEvent& event) {
     ByteReader in(event.Packet, "packet", OnDamage::Note);
     if (const auto seat = std::ranges::find(Seats, event.Peer, &Seat::Peer); seat != Seats.end()) {
         if (!HandleGuestPacket(static_cast<int>(seat - Seats.begin()), in)) Dismiss(event.Peer, Farewell::Malformed);
-    } else if (const auto visitor = std::ranges::find(Visitors, event.Peer, &Visitor::Peer); visitor != Visitors.end()) {
+    } else if (const auto visitor = std::ranges::find(Visitors, event.Peer, &Visitor::Peer);
+               visitor != Visitors.end()) {
         if (const std::optional<Farewell> refusal = HandleHello(*visitor, in)) Dismiss(event.Peer, *refusal);
     }
 }
@@ -174,7 +176,7 @@ void HostLobby::SendDueTicks() {
 }
 
 void HostLobby::SendTick() {
-    Seats[kHostIndex].Input = OwnControls.Next();
+    Seats[kHostIndex].Input = ReadControls();
     TickInput tick{.PlayerCount = static_cast<uint8_t>(SeatCount())};
     for (int index = 0; index < SeatCount(); ++index) {
         Seat& seat = Seats[index];

@@ -2,7 +2,6 @@
 // joins and leaves in the same order. Single player is such a session without a network.
 #pragma once
 
-#include "lobby/controls.h"
 #include "lobby/game_link.h"
 #include "lobby/network.h"
 
@@ -54,7 +53,6 @@ private:
     const Arguments& Setup;
     GameLink& Game;
     Network* Net;
-    Controls OwnControls;
     std::vector<Seat> Seats{1};
     std::deque<Visitor> Visitors;
     JoinStage Join = JoinStage::None;

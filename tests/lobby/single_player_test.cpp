@@ -77,12 +77,13 @@ TEST(Controls, MapKeysAndMouse) {
     const std::pair<host::InputSample, PlayerInput> cases[] = {
         {Holding({Key::W, Key::D}), {.Side = -7, .Forward = 7, .Buttons = aimed({})}},
         {Holding({Key::S, Key::LeftShift}), {.Forward = -3, .Buttons = aimed({})}},
-        {Holding({Key::LeftControl, Key::E, Key::Space}), {.Buttons = aimed(Button::Fire | Button::Use | Button::Jump)}},
+        {Holding({Key::LeftControl, Key::E, Key::Space}),
+         {.Buttons = aimed(Button::Fire | Button::Use | Button::Jump)}},
         {Holding({Key::Digit0}), {.Buttons = aimed(KeyCodeButtons(11))}},
         {Holding({Key::R}), {.Buttons = aimed(KeyCodeButtons(12))}},
         {{.MouseX = 10, .MouseY = 5000}, {.Pitch = 127, .Turn = -13, .Buttons = aimed({})}},
     };
-    for (const auto& [sample, expected] : cases) EXPECT_EQ(Controls().Next(sample), expected);
+    for (const auto& [sample, expected] : cases) EXPECT_EQ(ReadControls(sample), expected);
 }
 
 TEST(Controls, MergingKeepsTapsAndAddsUpAiming) {

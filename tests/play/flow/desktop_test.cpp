@@ -57,7 +57,7 @@ TEST(Desktop, APersonPlaysTheFirstLevelAndClosesTheGame) {
     const double idle = changeAfter("sleep 1");
     for (const char* words :
          {"keydown w sleep 2 keyup w sleep 1", "mousemove_relative 60 0 sleep 0.3 mousemove_relative 60 0 sleep 1",
-          "keydown F2 sleep 1 keyup F2 sleep 2"}) {
+          "keydown Left sleep 1 keyup Left sleep 1", "keydown F2 sleep 1 keyup F2 sleep 2"}) {
         EXPECT_GT(changeAfter(words), idle + 0.03) << words;
     }
 

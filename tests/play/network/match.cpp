@@ -31,6 +31,7 @@ void ChooseOptions(MenuState& state, int number, GameMode mode) {
 
 void ReportingHook() {
     Child::Report(DescribeWorld());
+    if (Match::EachTick) Match::EachTick();
     WorldTickCallback();
 }
 

@@ -36,6 +36,9 @@ public:
     void Watch(const std::function<bool()>& done);
     void WatchTicks(int ticks);
 
+    // Runs inside every tick of the machines that are added from now on.
+    static inline void (*EachTick)() = nullptr;
+
     const int HostPort = FreePort();
     int GuestPort = HostPort;
     // What the host has reported at some time.

@@ -1,8 +1,10 @@
-// VARNOK_MATCH_TICKS makes the first two matches as long as it says, and the first one of sixteen players.
+// VARNOK_MATCH_TICKS makes the first three matches as long as it says, and the first one of sixteen players.
 #include "base/text.h"
 #include "game/flow/menu_app.h"
+#include "game/interface/items.h"
 #include "game/session/players.h"
 #include "game/session/protocol.h"
+#include "game/session/riding.h"
 #include "host/clock.h"
 #include "play/network/match.h"
 
@@ -59,6 +61,41 @@ TEST(Match, ASlowAndLossyLineChangesNothing) {
     match.Join();
     const std::vector<Machine*> guests{&match.Join(), &match.Join(), &match.Join()};
     match.WatchTicks(FullLength().value_or(500));
+    ExpectAllInStep(match, guests);
+}
+
+// Takes the bots where they would not get by themselves. It goes by the tick alone, so all machines do the same.
+void HandOutVehiclesAndWeapons() {
+    constexpr int kInterval = 23;
+    constexpr const char* kWeapons[] = {"grenade", "flamew", "bazooka", "detonat", "gasw", "snipegun", "kpist"};
+    const int turn = gPacketCounter / kInterval;
+    Player& player = *PlayersTable[turn % nPlayers()];
+    if (gPacketCounter % kInterval != 0 || player.Health <= 0 || nNotUsedPlayers() == 0) return;
+
+    player.Bullets = player.HeavyAmmo = player.FuelAmmo = 30;
+    Player& vehicle = *NotUsedPlayersTable[turn % nNotUsedPlayers()];
+    if (IsRiding(player)) {
+        if (turn % 5 == 0) LeaveVehicle(player);
+    } else if (turn % 7 < 2 && vehicle.HitPoints > 0 && IsListed(vehicle) && !vehicle.Flags.Has(PlayerFlag::Occupied)) {
+        ForceChangeVehicle(player, &vehicle, Boarding::Real);
+    } else {
+        AddPlayerItem(player, GetProject(kWeapons[turn % std::size(kWeapons)]));
+        SelectHandChild(*Pro[player.Hand], static_cast<int>(HeldItems(player).size()) - 1);
+    }
+}
+
+TEST(Match, JoinsInTheThickOfAFightWithEveryVehicleAndWeapon) {
+    constexpr int kTicksBetweenJoins = 100;
+    Match::EachTick = HandOutVehiclesAndWeapons;
+    Match match(GameMode::CaptureTheFlag);
+    match.Join();
+    std::vector<Machine*> guests{&match.Join(), &match.Join(), &match.Join()};
+    for (int round = 0; match.Host().Ticks < FullLength().value_or(1000); ++round) {
+        match.WatchTicks(kTicksBetweenJoins);
+        Machine*& guest = guests[round % guests.size()];
+        match.Leave(*guest);
+        guest = &match.Join();
+    }
     ExpectAllInStep(match, guests);
 }
 
