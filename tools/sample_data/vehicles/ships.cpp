@@ -106,7 +106,6 @@ void AddCarrier(Tree& tree) {
                        Box({-3, -15.6f, -660}, {3, -15, 640}, {{225, 225, 215}}) +
                        Deckhouse({78, -85, -40}, {108, -15, 90}, kShipPlating) + Funnel({93, -15, -70}, 14, 85) +
                        Mast({93, -85, 20}, 70);
-    // The hull floats by itself as well, so this too ends above the water.
     AddBody(tree, "hf", {shape, Block(kDeckLow, {kDeckHigh.X, 20, kDeckHigh.Z})});
     tree.AddModel("hfb", {.Collision = Block({-60, 0, -120}, {60, 30, 120})});
 }

@@ -8,9 +8,7 @@ float RideHeight(ActorType type) {
     using enum ActorType;
     switch (type) {
     case Car:
-    case Car2:
-    case WoodBoat:
-    case TorpBoat: return 7;
+    case Car2: return 7;
     case Mercedes: return 2.5f;
     case Motorcycle: return 6.5f;
     case Tank: return -10.5f; // its body is made 25 units higher
@@ -23,11 +21,14 @@ float RideHeight(ActorType type) {
     case STrain: return 9;
     case Plane: return 12.7f;
     case Plane2: return 19;
-    case AcCarrier: return 30;
+    // A float that starts under a wave never comes up, so boats are dropped in from a little above.
+    case WoodBoat:
+    case TorpBoat: return 11;
+    case AcCarrier:
     case Submarine:
     case Battleship:
     case BattleshipA:
-    case BattleshipG: return 32;
+    case BattleshipG: return 36;
     case Zeppelin:
     case ZeppelinP: return 45;
     default: return 0;
