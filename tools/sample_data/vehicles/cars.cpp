@@ -64,7 +64,7 @@ void AddLimousine(Tree& tree) {
                         Box({-10, -3.5f, 36}, {10, -2.3f, 37}, kBrightMetal);
     const Mesh sides = Mudguard({8.5f, -3, 28}, 5.5f, 2.6f, kSoot) + Mudguard({9, -3, -12}, 5.5f, 2, kSoot) +
                        Box({7, -3.2f, -6}, {11, -2.5f, 22}, kSoot);
-    const Mesh body = coach + bonnet + BothSides(sides);
+    const Mesh body = OpenToward(coach + OpenToward(bonnet, -kAxisZ), kAxisY) + BothSides(sides);
     AddBody(tree, "Merc", {body, Fender({-10, -17, -23}, {10, -4, 37})});
     AddShadow(tree, "MercSH", body);
     AddWheel(tree, "Mwheel", 5.5f, Wheel(5.5f, 2.4f, kBrightMetal));

@@ -19,9 +19,10 @@ Ring Waterplane(const HullSize& size, float y, float scale) {
 
 Mesh Hull(const HullSize& size, float waterline, const Paint& sides, const Paint& deck) {
     const Ring atWater = Waterplane(size, waterline - 1, 0.85f);
-    return Faceted(Loft({Waterplane(size, size.Deck + 0.5f, 1), atWater}, sides)) +
-           Faceted(Loft({atWater, Waterplane(size, size.Keel, 0.5f)}, kRedLead)) +
-           Prism(Waterplane(size, size.Deck, 1), {0, 0.5f, 0}, deck);
+    const Mesh shell = Loft({Waterplane(size, size.Deck + 0.5f, 1), atWater}, sides) +
+                       Loft({atWater, Waterplane(size, size.Keel, 0.5f)}, kRedLead);
+    return OpenToward(Faceted(OpenToward(shell, -kAxisY)) + Prism(Waterplane(size, size.Deck, 1), {0, 0.5f, 0}, deck),
+                      kAxisY);
 }
 
 // Upright sides, so that every face is flat.
@@ -50,8 +51,8 @@ Mesh Deckhouse(Vec3 low, Vec3 high, const Paint& paint) {
 
 void AddWoodBoat(Tree& tree) {
     constexpr HullSize kSize{14, -2, 12, -43, 42};
-    const Mesh shape = Hull(kSize, 7, kBoards, kDecking) + Deckhouse({-6, -19, -8}, {6, -2, 8}, kCanvas) +
-                       Box({-7.5f, -20, -10}, {7.5f, -19, 10}, kRedLead) + Funnel({2, -2, -10}, 2, 44);
+    const Mesh shape = Hull(kSize, 7, kBoards, kDecking) + Deckhouse({-9, -19, -8}, {1, -2, 8}, kCanvas) +
+                       Box({-10, -20, -10}, {2, -19, 10}, kRedLead) + Funnel({2, -2, -10}, 2, 44);
     // The hull itself would ride on the water, so it ends well above it; the hidden one below meets the shore.
     AddBody(tree, "wBoat", {shape, HullCollision(kSize, 2)});
     tree.AddModel("wboatb", {.Collision = Fender({-8, -3, -36}, {8, 3, 36})});
@@ -106,7 +107,7 @@ void AddCarrier(Tree& tree) {
                        Box({-3, -15.6f, -660}, {3, -15, 640}, {{225, 225, 215}}) +
                        Deckhouse({78, -85, -40}, {108, -15, 90}, kShipPlating) + Funnel({93, -15, -70}, 14, 85) +
                        Mast({93, -85, 20}, 70);
-    AddBody(tree, "hf", {shape, Block(kDeckLow, {kDeckHigh.X, 20, kDeckHigh.Z})});
+    AddBody(tree, "hf", {OpenToward(shape, kAxisY), Block(kDeckLow, {kDeckHigh.X, 20, kDeckHigh.Z})});
     tree.AddModel("hfb", {.Collision = Block({-60, 0, -120}, {60, 30, 120})});
 }
 

@@ -23,11 +23,12 @@ void AddLocomotive(Tree& tree) {
     const Mesh cab = Box({-13, -38, -57}, {13, -8, -30}, kLivery) +
                      Box({-13.2f, -34, -50}, {13.2f, -26, -29.8f}, kGlass) +
                      Box({-14.5f, -40, -61}, {14.5f, -38, -28}, kSoot);
-    const Mesh shape =
-        boiler + cab + Underframe(14, -9, -63, 65) + Axles({-18, 2, 22}, 9, 9, 10.5f) + Axles({50}, 9, 5, 9) +
-        Moved(Wheel(5, 3.6f), {8, 4, -50}) + Box({-7, -6, -55}, {7, 3, 55}, kSoot) +
-        Rod({0, -28, 45}, {0, -40, 45}, 3, 4.5f, 8, kSoot) + Ball({0, -29, 10}, {5, 6, 5}, 6, kBrightMetal) +
-        SideView(11, {{58, -6}, {68, 4}, {58, 4}}, kRedLead) + Ball({0, -30, 55}, {2.2f, 2.2f, 2}, 6, kLampGlass);
+    const Mesh shape = boiler + cab + Underframe(14, -9, -63, 65) + Axles({-18, 2, 22}, 9, 9, 10.5f) +
+                       Axles({50}, 9, 5, 9) + Moved(Wheel(5, 3.6f), {8, 4, -50}) +
+                       Box({-7, -6, -55}, {7, 3, 55}, kSoot) + Rod({0, -28, 45}, {0, -40, 45}, 3, 4.5f, 8, kSoot) +
+                       Ball({0, -29, 10}, {5, 6, 5}, 6, kBrightMetal) +
+                       OpenToward(SideView(11, {{58, -6}, {68, 4}, {58, 4}}, kRedLead), -kAxisZ) +
+                       Ball({0, -30, 55}, {2.2f, 2.2f, 2}, 6, kLampGlass);
     // Touching the ground wrecks a train, so this stays well clear of it.
     AddBody(tree, "train", {shape, Fender({-14, -38, -58}, {14, -6, 62})});
 }

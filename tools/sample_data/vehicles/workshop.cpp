@@ -84,6 +84,11 @@ Mesh SideView(float halfWidth, const std::vector<SidePoint>& outline, const Pain
     return Prism(ring, {2 * halfWidth, 0, 0}, paint);
 }
 
+Mesh OpenToward(Mesh mesh, Vec3 direction) {
+    std::erase_if(mesh.Faces, [&](const MeshFace& face) { return Dot(mesh.NormalOf(face), direction) > 0.99f; });
+    return mesh;
+}
+
 Mesh Tube(float from, float to, float radius, const Paint& paint) {
     return Lathe({{from, radius}, {to, radius}}, radius < 1 ? 5 : 8, paint);
 }

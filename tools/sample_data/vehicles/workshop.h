@@ -28,6 +28,8 @@ struct SidePoint {
 };
 // A convex side view, as wide to the left as to the right.
 Mesh SideView(float halfWidth, const std::vector<SidePoint>& outline, const Paint& paint);
+// Leaves out the faces that look that way. From outside they are covered, but they would stand before a driver's eye.
+Mesh OpenToward(Mesh mesh, Vec3 direction);
 // Along z.
 Mesh Tube(float from, float to, float radius, const Paint& paint);
 // Upright.
