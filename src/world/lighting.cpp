@@ -89,11 +89,6 @@ void BurnIntoSurroundings(const Project& light, float sign) {
 
 // --- Lights that shine frame by frame
 
-float Flicker(const Project& light) {
-    if (!light.Flags.Has(ProjectFlag::Flickers)) return 1;
-    return (Cos(static_cast<float>(gPacketCounter / kTicksPerSecond * kFlickerRate + light.ProInx)) + 1) * 0.5f;
-}
-
 float Fade(const Project& light) {
     return light.BirthTick == kImmortal ? 1 : std::min(ShareOfLifeLeft(light) / kFadingShare, 1.0f);
 }
@@ -122,7 +117,7 @@ void ShineOn(const Project& project, Vec3 colour, Vec3 lightPosition) {
 void Shine(const Project& light) {
     CurrentLightRadius = light.LightRadius != 0 ? light.LightRadius : kDefaultLightRadius;
     const Vec3 position = WorldToCamera(WorldPositionOf(light));
-    const Vec3 colour = Channels(light.LightColour) * Flicker(light) * Fade(light);
+    const Vec3 colour = Channels(light.LightColour) * FlickerOf(light) * Fade(light);
     for (const Project* project = DisplayList; project; project = project->DisplayNext) {
         if (TakesLightFrom(*project, light)) ShineOn(*project, colour, position);
     }
@@ -151,6 +146,11 @@ void UnlightProjectsAround(Project& light) {
     if (!light.Flags.Has(ProjectFlag::LightOn)) return;
     BurnIntoSurroundings(light, -1);
     light.Flags.Clear(ProjectFlag::LightOn | ProjectFlag::FlareFrontOnly);
+}
+
+float FlickerOf(const Project& light) {
+    if (!light.Flags.Has(ProjectFlag::Flickers)) return 1;
+    return (Cos(static_cast<float>(gPacketCounter / kTicksPerSecond * kFlickerRate + light.ProInx)) + 1) * 0.5f;
 }
 
 void UpdateLightFade() {

@@ -24,6 +24,8 @@ void SetLightMin(int red, int green, int blue);
 // Switch a project's light on or off, and burn it into the static projects around it or out of them.
 void LightProjectsAround(Project& light);
 void UnlightProjectsAround(Project& light);
+// This tick's share of its brightness, 0 to 1; always 1 for a steady light.
+float FlickerOf(const Project& light);
 // Adds the lights that are on to this frame's vertex colours of whatever moves. In white ambient light none shows.
 void UpdateLightFade();
 

@@ -4,6 +4,7 @@
 #include "game/interface/name_tags.h"
 #include "platform/render/render_funcs.h"
 #include "platform/render/scene.h"
+#include "world/lighting.h"
 #include "world/screen.h"
 #include "world/sky.h"
 #include "world/upcalls.h"
@@ -65,17 +66,6 @@ float EdgeFade(ScreenPoint at) {
     return fade(at.X, ViewportRect.Left, ViewportRect.Right) * fade(at.Y, ViewportRect.Top, ViewportRect.Bottom);
 }
 
-float Flicker(const Project& light) {
-    constexpr double kRadiansPerSecond = 10;
-    if (!light.Flags.Has(ProjectFlag::Flickers)) return 1;
-    return (Cos(static_cast<float>(gPacketCounter / kTicksPerSecond * kRadiansPerSecond + light.ProInx)) + 1) / 2;
-}
-
-float LifeLeft(const Project& light) {
-    if (light.BirthTick == kImmortal) return 1;
-    return std::max(0.0f, 1 - static_cast<float>(gPacketCounter - light.BirthTick) / light.Lifetime);
-}
-
 // `position` is the light's, in camera space.
 void DrawFlare(const Project& light, Vec3 position, Vec3 axisCentre, float range) {
     const float facing = FacingShare(light);
@@ -85,13 +75,14 @@ void DrawFlare(const Project& light, Vec3 position, Vec3 axisCentre, float range
     if (!IsNearViewport(onScreen) || offCentre > range) return;
 
     float alpha = 1 - offCentre / range;
-    float strength = EdgeFade(onScreen) * Flicker(light);
+    float strength = EdgeFade(onScreen) * FlickerOf(light);
     if (position.Z < ProjectionPlane) {
         alpha = 1;
         strength += (ProjectionPlane - position.Z) / ProjectionPlane;
     }
     strength *= facing;
-    alpha = std::min(alpha * strength, 1.0f) * LifeLeft(light);
+    alpha = std::min(alpha * strength, 1.0f);
+    if (light.BirthTick != kImmortal) alpha *= ShareOfLifeLeft(light);
 
     const float depth = position.Z - kDepthLead;
     if (light.ProInx != gSky) DrawSprite(0, position, ToInt(kGlareSize * strength), light.LightColour, alpha, depth);

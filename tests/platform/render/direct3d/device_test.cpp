@@ -1,11 +1,14 @@
 #include "platform/render/direct3d/device.h"
 
 #include "host/files.h"
+#include "host/graphics/bitmap.h"
 #include "platform/render/direct3d/textures.h"
 #include "platform/render/render_funcs.h"
 #include "support/fatal.h"
 #include "support/scene.h"
 #include "world/world_frame.h"
+
+#include <thread>
 
 using namespace host;
 
@@ -113,6 +116,34 @@ TEST(Direct3DTextures, AreKnownByNameUntilTheyAreFreed) {
     LoadTextureList("list.bin");
     EXPECT_EQ(NewestTexture()->Name, "red");
     EXPECT_TRUE(NewestTexture()->Surface);
+}
+
+TEST(Direct3DTextures, CanBeMadeAndFreedByATickOnAnotherThread) {
+    Scene scene(RendererKind::Direct3DHardware);
+    scene.Backdrop("blue.tga");
+    Project& old = scene.Panel("red.tga", {0, 0, 500});
+    scene.Draw();
+    std::thread([&] {
+        FreeTexture(old.Large()->Faces[0]->Texture);
+        old.Large()->Faces[0]->Texture = CreateTexture("green");
+    }).join();
+    scene.Draw();
+    EXPECT_THAT(scene.At(320, 240), Resembles(kGreen));
+}
+
+TEST(Bitmaps, AreReadBottomRowFirstThroughTheirPalette) {
+    const ScratchTree tree;
+    Bytes file = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                   // where the pixels start
+                  40,  0,   0,  0, 1, 0, 0, 0, 2, 0, 0,  0, 1, 0, 8, 0, 0, 0, 0, 0, // 1 x 2 at 8 bits
+                  0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 2, 0, 0, 0, 0, 0, 0, 0, // two colours
+                  1,   2,   3,  0, 4, 5, 6, 0,                                      // blue first
+                  0,   9,   9,  9, 1, 9, 9, 9};                                     // padded rows
+    ASSERT_TRUE(WriteFile("a.bmp", file));
+    EXPECT_THAT(LoadImage("a.bmp").value().Pixels, testing::ElementsAre(0xff060504, 0xff030201));
+
+    file.pop_back();
+    ASSERT_TRUE(WriteFile("a.bmp", file));
+    EXPECT_FALSE(LoadImage("a.bmp"));
 }
 
 } // namespace
