@@ -1,6 +1,8 @@
 #include "support/proving_ground.h"
 
 #include "actors/placement.h"
+#include "actors/vehicles/vehicle_damage.h"
+#include "base/fatal.h"
 #include "base/text.h"
 #include "game/session/session.h"
 #include "host/files.h"
@@ -10,6 +12,7 @@
 #include "sample_data/vehicles/vehicles.h"
 #include "world/hierarchy.h"
 #include "world/land_queries.h"
+#include "world/object_database.h"
 #include "world/object_file.h"
 
 #include <algorithm>
@@ -19,6 +22,8 @@ namespace {
 // A network level needs no map for the computer players.
 constexpr int kLevel = 128;
 constexpr const char* kLandName = "land128";
+
+constexpr Vec3 kHeroStart{-3000, 0, 0};
 
 constexpr size_t kEntrySize = kObjectNameSize + sizeof(int32_t);
 
@@ -50,7 +55,8 @@ void WriteLevel() {
         script.Call("ZOLSetRespawnMode", true);
         sample::SetUpLandscape(script, kLandName, sample::Sky::Day, 4000);
     });
-    const std::string world = sample::WorldText({{"redstart", {-3000, 0}, sample::kNorth, 20}}, island);
+    const std::string world =
+        sample::WorldText({{"redstart", {kHeroStart.X, kHeroStart.Z}, sample::kNorth, 20}}, island);
     (void)host::WriteFile("LEVEL128\\mainscr.scr", script.Build());
     (void)host::WriteFile("LEVEL128\\World.DAT", AsBytes(world));
     (void)host::WriteFile("LEVEL128\\mobjs.dat", {});
@@ -79,6 +85,11 @@ Player& ProvingGround::MakeVehicle(ActorType type, Vec3 place) {
     return vehicle;
 }
 
+Vec3 ProvingGround::StartOf(ActorType type) {
+    const bool airship = type == ActorType::Zeppelin || type == ActorType::ZeppelinP;
+    return IsGroundVehicleType(type) || airship ? Vec3{0, 0, -4000} : kOpenSea;
+}
+
 Project& ProvingGround::MakeScenery(const char* name, Vec3 place) {
     Project& scenery = GetProject(name);
     SetProjectPosition(scenery, SurfaceAt(place, scenery.LandFace));
@@ -93,4 +104,21 @@ bool ProvingGround::Board(Player& vehicle) {
     Run(1, {.Buttons = Button::Use});
     Run(kLongestStart + 1);
     return VehicleOf(Hero()) == &vehicle;
+}
+
+Player& ProvingGround::Drive(ActorType type) {
+    Player& vehicle = MakeVehicle(type, StartOf(type));
+    if (!Board(vehicle)) FatalError("The hero could not get in");
+    return vehicle;
+}
+
+void ProvingGround::Abandon(Player& vehicle) {
+    if (NotUsedIndexOf(vehicle) >= 0) DeletePlayer(&vehicle, Record::Free);
+    Place(kHeroStart);
+}
+
+int CountProjects(const char* name) {
+    int count = 0;
+    ForEachActiveProject([&](const Project& project) { count += project.Dataindex == GetDataIndex(name); });
+    return count;
 }

@@ -13,9 +13,18 @@ public:
 
     // Facing north, on the land or the water at that x and z, and parked as a level's own vehicles are.
     static Player& MakeVehicle(ActorType type, Vec3 place);
+    // Where a vehicle of the type has room to the north.
+    static Vec3 StartOf(ActorType type);
     // On the ground.
     static Project& MakeScenery(const char* name, Vec3 place);
 
     // The hero walks up and presses the use button. True when he is in, and the engine has had time to start.
     [[nodiscard]] bool Board(Player& vehicle);
+    // The same for a new vehicle, with room to the north; a failure throws.
+    Player& Drive(ActorType type);
+    // Deletes the vehicle, if there is still one, and puts the hero back at his start.
+    void Abandon(Player& vehicle);
 };
+
+// How many active projects there are of the type.
+int CountProjects(const char* name);
