@@ -68,6 +68,7 @@ void WriteSampleTree() {
     RemoveCaches();
     tree.Write();
     MakeAIMaps();
+    RemoveCaches();
 }
 
 } // namespace sample

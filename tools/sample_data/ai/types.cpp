@@ -19,34 +19,17 @@ struct Creature {
     int Health;
     float FireDelay; // seconds; only whether it is above 0 counts
     sample::Temper Temper;
-    const char* Drops = nullptr;
 };
 
 constexpr Creature kCreatures[] = {
-    {"Officer1", 40, 2, Temper::Gunman, "gun"},
-    {"vakt1", 40, 2, Temper::Gunman, "rifle1"},
-    {"vakt6", 60, 2, Temper::Gunman, "rifle1"},
-    {"BGuard", 80, 2, Temper::Gunman, "rifle1"},
-    {"radioman", 40, 2, Temper::Gunman, "amopack"},
-    {"vakt2", 40, 2, Temper::Gunman, "kpist"},
-    {"vakt3", 60, 3, Temper::Gunman, "bazooka"},
-    {"vakt4", 60, 2, Temper::Gunman, "flamew"},
-    {"gasGuard", 80, 3, Temper::Gunman, "gasw"},
-    {"sailor", 40, 2, Temper::Gunman, "kpist"},
-    {"stromb", 120, 2, Temper::Gunman, "gun"},
-    {"tsar", 200, 2, Temper::Gunman, "kpist"},
-    {"traitor", 100, 2, Temper::Peaceful, "kpist"},
-    {"eguard", 150, 1, Temper::Hostile},
-    {"dog1", 20, 1, Temper::Hostile},
-    {"wolf", 30, 1, Temper::Hostile},
-    {"hyena", 30, 1, Temper::Hostile},
-    {"oldman", 20, 0, Temper::Hostile},
-    {"civil", 20, 0, Temper::Hostile},
-    {"newcivil", 20, 0, Temper::Hostile},
-    {"svetlana", 20, 0, Temper::Peaceful},
-    {"Priest", 20, 0, Temper::Peaceful},
-    {"prisoner", 20, 0, Temper::Peaceful},
-    {"scient", 20, 0, Temper::Peaceful},
+    {"Officer1", 40, 2, Temper::Gunman},   {"vakt1", 40, 2, Temper::Gunman},      {"vakt6", 60, 2, Temper::Gunman},
+    {"BGuard", 80, 2, Temper::Gunman},     {"radioman", 40, 2, Temper::Gunman},   {"vakt2", 40, 2, Temper::Gunman},
+    {"vakt3", 60, 3, Temper::Gunman},      {"vakt4", 60, 2, Temper::Gunman},      {"gasGuard", 80, 3, Temper::Gunman},
+    {"sailor", 40, 2, Temper::Gunman},     {"stromb", 120, 2, Temper::Gunman},    {"tsar", 200, 2, Temper::Gunman},
+    {"traitor", 100, 2, Temper::Peaceful}, {"eguard", 150, 1, Temper::Hostile},   {"dog1", 20, 1, Temper::Hostile},
+    {"wolf", 30, 1, Temper::Hostile},      {"hyena", 30, 1, Temper::Hostile},     {"oldman", 20, 0, Temper::Hostile},
+    {"civil", 20, 0, Temper::Hostile},     {"newcivil", 20, 0, Temper::Hostile},  {"svetlana", 20, 0, Temper::Peaceful},
+    {"Priest", 20, 0, Temper::Peaceful},   {"prisoner", 20, 0, Temper::Peaceful}, {"scient", 20, 0, Temper::Peaceful},
     {"prof1", 20, 0, Temper::Peaceful},
 };
 
@@ -86,11 +69,7 @@ ScriptBuilder CreatureScript(const Creature& creature) {
         if (creature.Temper == Temper::Gunman) script.Call("ZOLSetAIVars", "", AIVar::ViewRange, kGunmanRange);
     });
     if (creature.Temper != Temper::Peaceful) AttackOnSight(script);
-    script.Function("killed", [&] {
-        // A figure of the same name gets this script too, but without a number.
-        if (creature.Drops) script.If(number >= 0, [&] { script.Call("ZOLDropNamedItem", creature.Drops); });
-        script.If(number >= kFirstWanted, [&] { script.Tell("fallen", number); });
-    });
+    script.Function("killed", [&] { script.If(number >= kFirstWanted, [&] { script.Tell("fallen", number); }); });
     return script;
 }
 
