@@ -7,7 +7,6 @@
 #include "actors/persons/wounds.h"
 #include "base/random.h"
 #include "platform/media/sound.h"
-#include "script/ai/ai_list.h"
 #include "world/events.h"
 #include "world/upcalls.h"
 
@@ -61,7 +60,7 @@ void Die(Player& player, int damage) {
     player.AnimalMode = kDeathClip;
     player.Phase = 0;
     damage >= kGibDamage ? BlowToPieces(player) : LeaveCarcass(player);
-    QueueDeleteAI(player, gPacketCounter + kCarcassTicks);
+    QueueRemoval(player, kCarcassTicks);
 }
 
 int DamageFrom(const Project* other, float force) {

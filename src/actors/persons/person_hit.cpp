@@ -9,7 +9,6 @@
 #include "actors/persons/wounds.h"
 #include "base/random.h"
 #include "game/interface/items.h"
-#include "script/ai/ai_list.h"
 #include "script/ai/ai_orders.h"
 #include "script/machine/engine_events.h"
 #include "world/landscape.h"
@@ -73,7 +72,7 @@ void LeaveCorpse(Player& player) {
 void DisposeOf(Player& player, bool gibbed) {
     Project& body = BodyOf(player);
     gibbed ? BlowToPieces(player) : LeaveCorpse(player);
-    QueueDeleteAI(player, gPacketCounter + kCorpseTicks);
+    QueueRemoval(player, kCorpseTicks);
     // On a moving deck the body has to ride along, and a burning one may still stagger.
     if (!player.Flags.Has(PlayerFlag::OnObject) && !IsBurning(body)) ClearFlags(body, kCollides | ProjectFlag::Moving);
 }

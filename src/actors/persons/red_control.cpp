@@ -3,23 +3,20 @@
 #include "actors/persons/ground_contact.h"
 #include "actors/persons/red.h"
 #include "actors/persons/red_gear.h"
+#include "actors/persons/red_look.h"
 #include "actors/persons/state_machine.h"
 #include "actors/weapons/first_person_weapon.h"
 #include "actors/weapons/hand_weapons.h"
-#include "game/flow/menu_state.h"
 #include "game/interface/bars.h"
 #include "game/interface/briefing/briefing.h"
 #include "game/interface/briefing/camera_lock.h"
 #include "game/interface/items.h"
 #include "game/session/players.h"
 #include "game/session/session.h"
-#include "platform/shell/main_window.h"
 #include "world/object_database.h"
-#include "world/screen.h"
 #include "world/views.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -111,52 +108,6 @@ void HandleKeyCode(Player& player) {
     }
 }
 
-// --- Looking
-
-// In mouse counts, to the right and upward.
-struct Glance {
-    float X, Y;
-    float Frames; // the time that it took, in sixtieths of a second
-};
-
-Glance GlanceFromMouse() {
-    static std::optional<double> lastTime;
-    const double now = GetTime();
-    const auto frames = static_cast<float>((now - lastTime.value_or(now)) * 60);
-    lastTime = now;
-
-    PumpMessages();
-    const auto upward = static_cast<float>(InvertMouseY ? MouseDeltaY : -MouseDeltaY);
-    const Glance glance{static_cast<float>(MouseDeltaX), upward / AspectFactor, frames};
-    RecenterCursor();
-    return glance;
-}
-
-// Every machine must come to the same result, whatever its clock and its screen.
-Glance GlanceFromInput(const Player& player) { return {-100 * player.Turn, -100 * player.Pitch, 1.6483517f}; }
-
-bool IsZoomed(const Player& player) {
-    return !IsOnSkis(player) && player.WeaponState == WeaponState::Engaged &&
-           WeaponKindOf(PartOf(player, kRedWeapon)) == WeaponKind::SniperRifle;
-}
-
-void Look(Player& player) {
-    constexpr float kCountsPerRadian = 600;
-    constexpr float kSteepest = 0.9f;
-    const Glance glance = RespawnMode ? GlanceFromInput(player) : GlanceFromMouse();
-    const float factor = glance.Frames * (IsZoomed(player) ? 0.1f : 1);
-    player.Turn = -glance.X / kCountsPerRadian * factor;
-    player.Pitch = -glance.Y / kCountsPerRadian * factor;
-
-    Project& holder = PartOf(player, kRedHolder);
-    const bool atLimit = player.Pitch < 0 ? holder.Dof.R.Y < -kSteepest : holder.Dof.R.Y > kSteepest;
-    // A step that would carry the view over the vertical would leave it upside down for good.
-    const bool overshoots = std::fabs(Asin(holder.Dof.R.Y) + player.Pitch) >= kPi / 2;
-    if (atLimit || overshoots || std::fabs(player.Pitch) > kPi / 2) player.Pitch = 0;
-    RotateProject(holder, holder.Right.R, player.Pitch);
-    TurnAboutUp(BodyOf(player), player.Turn);
-}
-
 // --- Moving
 
 void Drive(Player& player) {
@@ -182,7 +133,7 @@ void JumpIfAsked(Player& player) {
 }
 
 void Act(Player& player) {
-    Look(player);
+    LookAround(player);
     Animate(player);
     if (IsSkiState(player.Lower.CurState) && player.Upper.CurState <= kRunBack) {
         StartState(player, player.Upper, player.Lower.CurState);

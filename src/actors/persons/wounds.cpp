@@ -2,6 +2,9 @@
 
 #include "actors/effects/blood.h"
 #include "actors/persons/bodies.h"
+#include "game/session/players.h"
+#include "script/ai/ai_list.h"
+#include "world/events.h"
 #include "world/object_database.h"
 #include "world/upcalls.h"
 
@@ -69,4 +72,13 @@ void BlowToPieces(Player& player) {
         ClearFlags(*Pro[index], kSimulated | kCollides | ProjectFlag::Drawn);
         Pro[index]->Opacity = 0; // which also puts out a fire
     }
+}
+
+static void RemoveActorWithoutAI(Project& body) {
+    if (body.Owner) DeletePlayer(body.Owner, Record::Free);
+}
+
+void QueueRemoval(Player& player, int ticks) {
+    if (FindAI(player)) return QueueDeleteAI(player, gPacketCounter + ticks);
+    AddTimedEvent(gPacketCounter + ticks, RemoveActorWithoutAI, BodyOf(player));
 }

@@ -31,3 +31,5 @@ void BleedFromHit(const Project& body, const Project* other, const Vec3* point);
 void LayBloodPools(Vec3 place, Face* landFace, int (*random)());
 // Nothing of the actor stays to be seen or touched, but its parts remain its own until it is removed.
 void BlowToPieces(Player& player);
+// Due for every body that fades or is blown apart: its control routine must not outlive its model.
+void QueueRemoval(Player& player, int ticks);

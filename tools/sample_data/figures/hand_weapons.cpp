@@ -141,16 +141,16 @@ struct Weapon {
 
 // clang-format off
 constexpr Weapon kWeapons[] = {
-    {"knife",    "Kni3", Knife,         Parts::Rigid,  Hands::One, Thrust,  {1.4f, 1.25f, 3.6f}},
-    {"gun",      "Gun3", Pistol,        Parts::Moving, Hands::One, Kick,    {1.2f, 1.55f, 3.8f}, {0.5f, 0.3f, 2.7f}, 1.309f},
+    {"knife",    "Kni3", Knife,         Parts::Rigid,  Hands::One, Thrust,  {1.7f, 1.5f, 4.2f}},
+    {"gun",      "Gun3", Pistol,        Parts::Moving, Hands::One, Kick,    {1.5f, 1.8f, 4.8f}, {0.5f, 0.3f, 2.7f}, 1.309f},
     {"rifle1",   "Sho3", Rifle,         Parts::Moving, Hands::Two, Kick,    {1.1f, 1.55f, 2.4f}},
     {"SnipeGun", "Sni3", SniperRifle,   Parts::Rigid,  Hands::Two, Kick,    {1.2f, 1.8f, 2.6f}, {0.25f, 0.5f, 3}},
     {"kpist",    "Mgu3", MachinePistol, Parts::Moving, Hands::Two, Rattle,  {1.1f, 1.45f, 2.6f}, {-0.1f, 0, 0.2f}},
-    {"grenade",  "Gre3", Grenade,       Parts::Moving, Hands::One, Lob,     {1.7f, 1.8f, 4.6f}},
-    {"Detonat",  "Det3", Detonator,     Parts::Moving, Hands::One, Rattle,  {1.3f, 2.1f, 4.8f}},
-    {"ExpPack",  "Exp3", Pack,          Parts::Rigid,  Hands::One, PutDown, {1.3f, 2.1f, 4.4f}},
+    {"grenade",  "Gre3", Grenade,       Parts::Moving, Hands::One, Lob,     {2.1f, 2.1f, 5.4f}},
+    {"Detonat",  "Det3", Detonator,     Parts::Moving, Hands::One, Rattle,  {1.9f, 2.3f, 6}},
+    {"ExpPack",  "Exp3", Pack,          Parts::Rigid,  Hands::One, PutDown, {2, 2.3f, 5.8f}},
     {"Bazooka",  "Baz3", Bazooka,       Parts::Rigid,  Hands::Two, Kick,    {1.7f, 1.9f, 1.6f}, {0, 0.8f, 0.4f}, kPi},
-    {"gasw",     "Gas3", GasGun,        Parts::Rigid,  Hands::Two, Kick,    {1.3f, 1.8f, 2.4f}, {0, 0.3f, 1.4f}},
+    {"gasw",     "Gas3", GasGun,        Parts::Rigid,  Hands::Two, Kick,    {1.6f, 2, 3}, {0, 0.3f, 1.4f}},
     {"flamew",   "Fla3", FlameThrower,  Parts::Rigid,  Hands::Two, Rattle,  {1.2f, 1.5f, 2.6f}, {0, 0.4f, 1}},
 };
 // clang-format on

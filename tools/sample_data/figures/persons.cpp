@@ -122,7 +122,12 @@ void AddPlayerCharacter(Tree& tree) {
 // the game works out where to put footprints.
 void AddBody(Tree& tree) {
     const Mesh hull = Turned(Lathe({{-5.4f, 0}, {-4.4f, 1.5f}, {-1, 3}, {9, 2.6f}, {15, 0}}, 6), kAxisX, -kPi / 2);
-    tree.AddModel("Tetra", {Scaled(hull, 1.15f), hull});
+    // A vehicle is only noticed while its front lies between the origin and a vertex. These feelers reach as far as a
+    // car drives in a tick; having no faces, they catch no bullets.
+    constexpr int kFeelers = 8;
+    Mesh feelers;
+    for (int i = 0; i < kFeelers; ++i) feelers.AddVertex(Turned(kAxisZ * 8, kAxisY, 2 * kPi * i / kFeelers));
+    tree.AddModel("Tetra", {Scaled(hull, 1.15f), hull + feelers});
 }
 
 void AddShadow(Tree& tree) {
@@ -134,11 +139,20 @@ void AddShadow(Tree& tree) {
     tree.AddModel("manSH", {Turned(SquareFace(4.5f, paint), kAxisX, kPi / 2)});
 }
 
+// The ring that a swimmer leaves. It is added to the water, so black is clear.
+Picture RipplePicture() {
+    return PaintPicture(64, 64, [](float u, float v) {
+        const float radius = 2 * Sqrt(Square(u - 0.5f) + Square(v - 0.5f));
+        return Mix({}, {90, 104, 112}, 1 - std::fabs(radius - 0.8f) / 0.15f);
+    });
+}
+
 } // namespace
 
 void AddPersons(Tree& tree) {
     AddBody(tree);
     AddShadow(tree);
+    tree.AddTexture("dripp.tga", RipplePicture());
     AddPlayerCharacter(tree);
     for (const Family& family : kFamilies) AddFamily(tree, family);
     // What an actor of the type "TARGET" is made of; it is never seen.
