@@ -76,7 +76,7 @@ void MapAsWater(MeshFace& face, const Mesh& mesh, const std::string& texture) {
 void AddLandTextures(Tree& tree) {
     tree.AddTexture("grain.tga", PaintPicture(128, 128, [](float u, float v) {
                         const float speck = WhiteNoise(ToInt(u * 128), ToInt(v * 128), 3);
-                        return Mix({1, 1, 1}, {34, 34, 28}, 0.5f * speck + 0.5f * CloudNoise(u, v, 8, 4));
+                        return Mix({1, 1, 1}, {44, 44, 36}, 0.5f * speck + 0.5f * CloudNoise(u, v, 8, 4));
                     }));
 }
 
@@ -117,7 +117,7 @@ Rgb LandColour(const Terrain& terrain, Spot spot) {
     colour = Mix(colour, ground.Beach, 2 + depth / kBeachHeight - patch);
     colour = Mix(colour, ground.Road, 3.5f - 3 * terrain.DistanceToRoad(spot) / kRoadHalfWidth);
     colour = Mix(colour, {14, 40, 64}, depth / 120);
-    return Brighten(colour, 0.25f + 0.85f * std::max(Dot(normal, UnitOr(kTowardSun)), 0.0f));
+    return Brighten(colour, 0.4f + 0.95f * std::max(Dot(normal, UnitOr(kTowardSun)), 0.0f));
 }
 
 } // namespace sample

@@ -9,7 +9,7 @@ namespace sample {
 enum class Sky { Day, Evening, Night, Overcast };
 
 // The same in every level, since the land's shading is painted.
-constexpr Vec3 kTowardSun{-5, -6, 3};
+constexpr Vec3 kTowardSun{-5, -4, -4};
 
 // The domes and the disc of the sun and the moon.
 void AddSkies(Tree& tree);
