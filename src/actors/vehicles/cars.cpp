@@ -26,9 +26,11 @@ void WorkCarTurret(Player& car, Project& body) {
     }
 }
 
+void UpdateCarLights(const Player& car) { SwitchHeadlights(car, kFirstLight); }
+
 void ControlCar(Player& car) {
     Project& body = BodyOf(car);
-    SwitchHeadlights(car, kFirstLight);
+    UpdateCarLights(car);
     const float damage = BurnVehicleHitPoints(car, body);
     if (IsWreck(car) || (IsParked(car) && !car.Flags.Has(PlayerFlag::ComputerDriven))) return;
 

@@ -72,6 +72,8 @@ void PoseVisibleBike(const Player& bike, const Project& body) {
     visibleWheel.SpinAngles[kWheelSpin] = wheel.SpinAngles[kWheelSpin];
 }
 
+void UpdateMotorcycleLights(const Player& bike) { SwitchHeadlights(bike, kLight); }
+
 void ControlMotorcycle(Player& bike) {
     Project& body = BodyOf(bike);
     Project& rider = PartOf(bike, kRider);
@@ -85,7 +87,7 @@ void ControlMotorcycle(Player& bike) {
     DriveWheeled(bike, body, kHandling, damage);
     ShiftGears(body);
     UpdateVehicleSounds(body);
-    SwitchHeadlights(bike, kLight);
+    UpdateMotorcycleLights(bike);
 }
 
 void MotorcycleDamageSmoke(Project& body) {

@@ -1,6 +1,7 @@
 // Every type of vehicle from its creation to its removal.
 #include "actors/creation.h"
 #include "actors/vehicles/vehicle_damage.h"
+#include "game/flow/saved_game.h"
 #include "game/session/riding.h"
 #include "script/ai/ai_creation.h"
 #include "script/ai/ai_list.h"
@@ -67,6 +68,28 @@ TEST(VehicleLifetime, EveryTypeRestsForAMinuteAndLeavesNothingBehindWhenDestroye
         EXPECT_EQ(nNotUsedPlayers(), 0);
         ground.Run(kLongestWreck);
         EXPECT_EQ(CountActive(), projects);
+    }
+}
+
+TEST(VehicleLifetime, EveryTypeGoesOnFromASavedGame) {
+    ProvingGround ground;
+    for (const Build& build : kBuilds) {
+        SCOPED_TRACE(GetShipTypeName(build.Type));
+        ground.Drive(build.Type);
+        ground.Run(60, {.Forward = kFullMove});
+        ASSERT_TRUE(SaveGame("sg1.dat"));
+        ground.Run(5, {.Forward = kFullMove});
+        const Vec3 expected = WorldPositionOf(ground.Body());
+
+        LoadGame("sg1.dat");
+        Player* vehicle = VehicleOf(ground.Hero());
+        ASSERT_NE(vehicle, nullptr);
+        ground.Run(5, {.Forward = kFullMove});
+        EXPECT_LT(Distance(WorldPositionOf(ground.Body()), expected), 5);
+        ground.Run(200, {.Forward = kFullMove});
+        EXPECT_EQ(vehicle->HitPoints, vehicle->MaxHitPoints);
+        EXPECT_EQ(bumperlist.size(), build.Bumpers);
+        ground.Abandon(*vehicle);
     }
 }
 

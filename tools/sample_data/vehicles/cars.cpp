@@ -38,18 +38,18 @@ void AddTruck(Tree& tree) {
     const Mesh cab = SideView(11, {{18, -1}, {18, -21}, {36, -21}, {39, -12}, {39, -1}}, kDrab) +
                      SideView(11.1f, {{26, -13}, {26, -19.5f}, {36.7f, -19.5f}, {38.9f, -13}}, kGlass);
     const Mesh bonnet = SideView(7, {{39, 0}, {39, -11}, {50, -10}, {50, 0}}, kDrab) +
-                        Box({-5.5f, -9, 50}, {5.5f, -1, 50.5f}, kSoot) + Headlights({9.5f, -8, 48}, 1.8f) +
+                        Box({-5.5f, -9, 50}, {5.5f, -1, 50.5f}, kSoot) + Headlights({8.5f, -9, 49}, 1.8f) +
                         Box({-14, 0, 50}, {14, 2, 52}, kGunMetal);
     const auto hoop = [](float z) {
         return Ring{{-14, -13, z}, {-14, -24, z}, {-9, -29, z}, {9, -29, z}, {14, -24, z}, {14, -13, z}};
     };
-    const Mesh load = Box({-14.5f, -13, -38}, {14.5f, -6, 17}, kBoards) + Faceted(Loft({hoop(-37), hoop(16)}, kCanvas));
+    const Mesh load = Box({-14.5f, -14, -38}, {14.5f, -8, 17}, kBoards) + Faceted(Loft({hoop(-37), hoop(16)}, kCanvas));
     const Mesh body =
-        cab + bonnet + load + Box({-8, -6, -36}, {8, 2, 48}, kSoot) + BothSides(Mudguard({13, 1.8f, 36}, 7, 4, kDrab));
+        cab + bonnet + load + Box({-8, -8, -36}, {8, 2, 48}, kSoot) + BothSides(Mudguard({13, 1.8f, 36}, 9, 4, kDrab));
     AddBody(tree, "BdyTruck", {body, Fender({-15, -28, -38}, {15, 1, 52})});
     AddShadow(tree, "TruckSH", body);
-    AddWheel(tree, "TWFront", 7, Wheel(7, 4));
-    AddWheel(tree, "TWBack", 7, Wheel(7, 7));
+    AddWheel(tree, "TWFront", 9, Wheel(9, 4.5f));
+    AddWheel(tree, "TWBack", 9, Wheel(9, 7));
 }
 
 // The game hangs its wheels above its origin, which is all but on the ground.

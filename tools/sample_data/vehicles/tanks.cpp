@@ -6,6 +6,7 @@ namespace {
 
 struct TrackSize {
     float HalfWidth, HalfHeight, HalfLength;
+    float Drop = 0; // of its middle below its origin
 };
 
 // Clockwise from the top front, seen from the right.
@@ -39,9 +40,10 @@ Mesh Track(TrackSize size, float scroll) {
 }
 
 void AddTrack(Tree& tree, const char* name, TrackSize size, float nearScroll, float middleScroll) {
-    Model model{Track(size, nearScroll)};
-    if (middleScroll != nearScroll) model.Middle = Track(size, middleScroll);
-    for (const SidePoint point : TrackOutline(size)) model.Collision.AddVertex({0, point.Y, point.Z});
+    const Vec3 middle{0, size.Drop, 0};
+    Model model{Moved(Track(size, nearScroll), middle)};
+    if (middleScroll != nearScroll) model.Middle = Moved(Track(size, middleScroll), middle);
+    for (const SidePoint point : TrackOutline(size)) model.Collision.AddVertex(middle + Vec3{0, point.Y, point.Z});
     tree.AddModel(name, model);
 }
 
@@ -66,15 +68,15 @@ void AddHeavyTank(Tree& tree) {
     const Mesh hull = Hull(15, -16, 7, 35) + BothSides(Box({15, -4, -36}, {25.5f, -2.5f, 34}, kDrab));
     AddBody(tree, "STBody", {hull, Fender({-24, -24, -35}, {24, 3, 35})}, {.HeavyAmmo = 15});
     AddShadow(tree, "STShadow", Scaled(hull, 0.85f)); // the light tank has the same
-    for (const char* name : {"STBandL", "STBandR"}) AddTrack(tree, name, {5, 8, 36}, -1, -1);
+    for (const char* name : {"STBandL", "STBandR"}) AddTrack(tree, name, {5, 7.5f, 36, -1}, -1, -1);
     tree.AddModel("STTower", {Turret(13, 9)});
     AddWeapon(tree, "STPipe", Mantlet(4.2f) + GunBarrel(0, 20, 1.9f), WeaponType::HeavyTankGun);
 }
 
 void AddLightTank(Tree& tree) {
-    const Mesh hull = Hull(8, -11, 3, 27) + BothSides(Box({8, -6, -27}, {14.5f, -5, 26}, kDrab));
-    AddBody(tree, "tBody", {hull, Fender({-14, -19, -27}, {14, 0, 27})}, {.HeavyAmmo = 20});
-    for (const char* name : {"tLeft", "tRight"}) AddTrack(tree, name, {3, 6, 28}, 1, -1);
+    const Mesh hull = Hull(10, -11, 10, 29) + BothSides(Box({8, -1, -30}, {15.5f, 0, 29}, kDrab));
+    AddBody(tree, "tBody", {hull, Fender({-15, -19, -29}, {15, 6, 29})}, {.HeavyAmmo = 20});
+    for (const char* name : {"tLeft", "tRight"}) AddTrack(tree, name, {4, 7.5f, 31, 6.5f}, 1, -1);
     tree.AddModel("tTurret", {Turret(9, 8) + Box({-3.5f, -7.5f, 4}, {3.5f, -2, 12}, kCamouflage)});
     AddWeapon(tree, "tCan", GunBarrel(2, 45, 0.9f), WeaponType::TankGun);
 }

@@ -11,12 +11,12 @@ float RideHeight(ActorType type) {
     case Car2: return 7;
     case Mercedes: return 2.5f;
     case Motorcycle: return 6.5f;
-    case Tank: return -10.5f; // its body is made 25 units higher
+    case Truck: return 11;
+    case Tank: return -12; // its body is made 25 units higher
     case Tank3: return 6;
-    case Tank2:
+    case Tank2: return 16;
     case BunkerS:
     case BunkerL: return 8;
-    case Truck:
     case Train:
     case STrain: return 9;
     case Plane: return 12.7f;
