@@ -14,7 +14,6 @@
 #include "world/landscape.h"
 #include "world/object_database.h"
 #include "world/random_table.h"
-#include "world/sky.h"
 #include "world/views.h"
 
 #include <cstdio>
@@ -111,7 +110,7 @@ void ResetAllProjects() {
         if (!project.IsActive()) continue;
         if (project.Flags.Has(ProjectFlag::WorldItem) || project.Owner || !project.Flags.Has(kSimulated)) {
             ForgetMotion(project);
-        } else if (i != gLandScape && i != gLandView && i != gSea && i != gSky) {
+        } else if (!IsLandOrSky(project)) {
             FreeProject(project);
         }
     }

@@ -5,12 +5,12 @@
 #include "script/ai/ai_list.h"
 #include "script/ai/gunfire.h"
 #include "script/ai/senses.h"
+#include "world/vector_record.h"
 
 namespace {
 
 constexpr size_t kUnusedWord = 4;
 constexpr size_t kUnusedVector = 12;
-constexpr size_t kPointTail = kPointRecordSize - kUnusedWord - kUnusedVector;
 constexpr size_t kUnusedAfterFlags = 7;
 
 // The two classes below give each kind of field its form in the file, so that TransferAI has the layout only once.
@@ -22,7 +22,7 @@ public:
     void operator()(int value) { Out.I32(value); }
     void operator()(float value) { Out.F32(value); }
     void operator()(const std::string& name) { Out.Text(name, kAINameSize); }
-    void operator()(Vec3 point) { WritePointRecord(Out, point); }
+    void operator()(Vec3 point) { WriteVectorRecord(Out, point); }
     void operator()(Flags<AIFlag> flags) { Out.U8(flags.Raw()); }
     template <typename Bit>
     void operator()(Flags<Bit> flags) {
@@ -52,7 +52,7 @@ public:
     void operator()(bool& value) { value = In.I32() != 0; }
     void operator()(float& value) { value = In.FiniteF32(); }
     void operator()(std::string& name) { name = In.Text(kAINameSize); }
-    void operator()(Vec3& point) { point = ReadPointRecord(In); }
+    void operator()(Vec3& point) { point = ReadVectorRecord(In); }
     void operator()(Flags<AIFlag>& flags) { flags = Flags<AIFlag>::FromRaw(In.U8()); }
     template <typename Bit>
     void operator()(Flags<Bit>& flags) {
@@ -94,25 +94,12 @@ void TransferAI(auto&& field, auto& ai, int& routeCount) {
 
 } // namespace
 
-void WritePointRecord(ByteWriter& out, Vec3 point) {
-    out.Zeros(kUnusedWord);
-    out.Xyz(point);
-    out.Zeros(kPointTail);
-}
-
-Vec3 ReadPointRecord(ByteReader& in) {
-    in.Skip(kUnusedWord);
-    const Vec3 point = in.FiniteXyz();
-    in.Skip(kPointTail);
-    return point;
-}
-
 void SaveAIPlayerInfo(const Player& player, ByteWriter& out) {
     const AI* ai = FindAI(player);
     if (!ai) FatalError("AI not found in SaveAIPlayerInfo()");
     int routeCount = static_cast<int>(ai->Route.size());
     TransferAI(Saver(out), *ai, routeCount);
-    for (const Vec3 point : ai->Route) WritePointRecord(out, point);
+    for (const Vec3 point : ai->Route) WriteVectorRecord(out, point);
     out.I32(player.LookFor ? player.LookFor->Counter : -1);
     out.I32(player.TeamMask);
 }
@@ -123,11 +110,11 @@ void LoadAIPlayerInfo(Player& player, ByteReader& in) {
     int routeCount = 0;
     TransferAI(Loader(in), ai, routeCount);
     in.Require(routeCount >= 2, "an AI has no route");
-    in.CheckIndex(ai.RouteIndex, in.CheckCount(routeCount, kPointRecordSize), "route point");
+    in.CheckIndex(ai.RouteIndex, in.CheckCount(routeCount, kVectorRecordSize), "route point");
     in.CheckIndex(ai.PathIndex, kPathCapacity, "waypoint");
     in.CheckIndex(ai.WeaponPart, player.nProjects, "weapon part");
     AllocateOrDie("Could not allocate AI route.", [&] { ai.Route.resize(routeCount); });
-    for (Vec3& point : ai.Route) point = ReadPointRecord(in);
+    for (Vec3& point : ai.Route) point = ReadVectorRecord(in);
 
     in.I32(); // the target: the senses choose one again
     player.TeamMask = in.I32();

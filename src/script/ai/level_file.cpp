@@ -4,8 +4,8 @@
 #include "game/session/session.h"
 #include "script/ai/ai_creation.h"
 #include "script/ai/ai_list.h"
-#include "script/ai/ai_saving.h"
 #include "world/data_files.h"
+#include "world/vector_record.h"
 
 #include <cstdio>
 
@@ -77,8 +77,8 @@ std::vector<Block> ReadCopy(const std::string& path) {
     std::vector<Block> blocks;
     for (ByteReader in(*file, path); !in.AtEnd();) {
         Block& block = blocks.emplace_back(Block{in.Text(kAINameSize)});
-        AllocateOrDie("Could not allocate route.", [&] { block.Route.resize(in.Count(kPointRecordSize)); });
-        for (Vec3& point : block.Route) point = ReadPointRecord(in);
+        AllocateOrDie("Could not allocate route.", [&] { block.Route.resize(in.Count(kVectorRecordSize)); });
+        for (Vec3& point : block.Route) point = ReadVectorRecord(in);
     }
     return blocks;
 }
@@ -88,7 +88,7 @@ void WriteCopy(const std::string& path, std::span<const Block> blocks) {
     for (const Block& block : blocks) {
         out.Text(block.Token, kAINameSize);
         out.U32(block.Route.size());
-        for (const Vec3 point : block.Route) WritePointRecord(out, point);
+        for (const Vec3 point : block.Route) WriteVectorRecord(out, point);
     }
     if (!WriteDataFile(path, out.Data())) FatalError("can't open %s for writing", path.c_str());
 }

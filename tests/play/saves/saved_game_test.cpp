@@ -59,15 +59,15 @@ std::string Describe(const Player& player) {
     return text;
 }
 
-// What a load must bring back, found without the code that saves it. Short-lived effects are left out, since the load
-// itself starts some.
-std::string DescribeSavedWorld() {
+// What a load must bring back, found without the code that saves it. Effects born after the tick of saving are left
+// out, since the load itself starts some.
+std::string DescribeSavedWorld(int tick) {
     std::string text;
     for (int i = 0; i < Camera().Script->Script->VariableCount(); ++i) {
         text += Format("main %g\n", VariableOf(*Camera().Script, i));
     }
     for (const Project* project : std::span(Pro).subspan(1)) {
-        if (!project->IsActive() || project->Owner || project->BirthTick != kImmortal) continue;
+        if (!project->IsActive() || project->Owner || project->BirthTick > tick) continue;
         if (project->Flags.Has(ProjectFlag::HugeClipDistance)) continue;
         const WorldObject* object = GetWorldObjectNode(project->ProInx);
         text += Format("%s as %s flags %x hp %d mother %d explodes %d ", GetDataIndexName(project->Dataindex),
@@ -117,15 +117,15 @@ void PlayOn(Play& play, int ticks) {
 TEST(SavedGame, AFightLoadsInPlaceAndPlaysOn) {
     Play play(1);
     StartFight(play);
-    const std::string saved = DescribeSavedWorld();
     const int tick = gPacketCounter;
+    const std::string saved = DescribeSavedWorld(tick);
     ASSERT_TRUE(SaveGame(kSlot));
-    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld()), "");
+    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
 
     play.Run(40);
     play.Run(300, {.Forward = -kFullMove, .Buttons = Button::Use});
     ASSERT_EQ(LoadGame(kSlot), 1);
-    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld()), "");
+    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
     EXPECT_NEAR(gPacketCounter, tick, 5);
     EXPECT_TRUE(Pro[FindWorldObject("cottage.farm")]->EffectFlags.Has(EffectFlag::Burning));
     EXPECT_THAT(play.Output(), testing::Not(HasSubstr("Wrong landface")));
@@ -140,16 +140,18 @@ TEST(SavedGame, AFightLoadsInANewProcess) {
         StartFight(play);
         SaveGame(kSlot);
         std::filesystem::copy_file(kSlot, file);
-        Child::Report(DescribeSavedWorld());
+        Child::Report(std::to_string(gPacketCounter));
+        Child::Report(DescribeSavedWorld(gPacketCounter));
     });
-    const std::string saved = first.NextReport(200).value();
+    const int tick = std::stoi(first.NextReport(200).value());
+    const std::string saved = first.NextReport(20).value();
 
     const auto prepare = [&] {
         std::filesystem::copy_file(file, kSlot);
         EditMenuState([](MenuState& state) { state.PlayInfo.SaveSlot = 1; });
     };
     Play play({.Level = 2, .Prepare = prepare, .CommandLine = "4711 6"});
-    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld()), "");
+    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
     EXPECT_THAT(play.Output(), testing::AllOf(HasSubstr("LoadScriptEvent(watchTower)"), HasSubstr("LoadGame:Sound")));
     PlayOn(play, 3000);
 }
@@ -164,10 +166,11 @@ TEST(SavedGame, EveryKindOfActorComesBack) {
         Park(kind, {-2400.0f + type % 8 * 700, 0, -2000.0f + type / 8 * 700});
     }
     play.Run(3);
-    const std::string saved = DescribeSavedWorld();
+    const int tick = gPacketCounter;
+    const std::string saved = DescribeSavedWorld(tick);
     ASSERT_TRUE(SaveGame(kSlot));
     LoadGame(kSlot);
-    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld()), "");
+    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
     PlayOn(play, 250);
 }
 

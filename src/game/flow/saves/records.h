@@ -1,14 +1,8 @@
 // What the sections of a saved game have in common.
 #pragma once
 
-#include "base/bytes.h"
 #include "world/project.h"
-
-// Two vectors in a record of 40 bytes, whose other fields are zero.
-void WriteVectorRecord(ByteWriter& out, Vec3 first, Vec3 second = {});
-void ReadVectorRecord(ByteReader& in, Vec3& first, Vec3& second);
-// The second vector is skipped.
-Vec3 ReadVectorRecord(ByteReader& in);
+#include "world/vector_record.h"
 
 // Dof, Up, Right and the position. What they were in camera space is left out: every frame works that out anew.
 void WritePose(ByteWriter& out, const Project& project);
