@@ -1,6 +1,7 @@
 #include "sample_data/sample_tree.h"
 
 #include "base/text.h"
+#include "game/flow/menu_state.h"
 #include "host/files.h"
 #include "sample_data/ai/ai.h"
 #include "sample_data/combat/combat.h"
@@ -25,6 +26,14 @@ void RemoveCaches() {
             if (EndsWithNoCase(name, "cache.bin")) host::RemoveFile(folder + "\\" + name);
         }
     }
+}
+
+// The sample's voices have no words, so a new tree starts with the subtitles on.
+void WriteFirstOptions() {
+    if (host::FileExists(kMenuInfoFile)) return;
+    MenuState state = ReadMenuState(kMenuInfoFile);
+    state.Options.TextDisplay = true;
+    WriteMenuState(kMenuInfoFile, state);
 }
 
 void AddMeshesAndScripts(Tree& tree) {
@@ -67,6 +76,7 @@ void WriteSampleTree() {
 
     RemoveCaches();
     tree.Write();
+    WriteFirstOptions();
     MakeAIMaps();
     RemoveCaches();
 }

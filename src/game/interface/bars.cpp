@@ -42,7 +42,8 @@ void Show(Bar& bar, Project* hand) {
 
 // The bar's alpha for this frame; none when there is nothing to draw.
 std::optional<float> UpdateFade(Bar& bar) {
-    if (bar.Until == 0 || gPacketCounter > bar.Until) bar = {};
+    // A restart or a saved game can turn the tick counter back.
+    if (bar.Until == 0 || gPacketCounter > bar.Until || bar.Age() < 0) bar = {};
     if (!bar.Hand) return std::nullopt;
     if (bar.Age() > kFadeTicks) bar.FadeIn = false;
     return std::clamp((bar.FadeIn ? bar.Age() : bar.Until - gPacketCounter) / kFadeTicks, 0.0f, 1.0f);

@@ -3,7 +3,7 @@
 //   hpacksml hpacklg   health                     bottle      health, carried until it is used
 //   amopack            bullets                    key key2    carried; a lock's script answers "UseItem"
 //   shells             grenades and rockets       gasmask ski carried
-//   tube               gas and flame fuel         flagbase.01 the blue team's flag base, .02 the red team's
+//   tube               gas and flame fuel         flagbase.1 the blue team's flag base, .2 the red team's
 //   jacket1 jacket2    light and heavy armour     the ten weapons, each with some ammunition
 #pragma once
 

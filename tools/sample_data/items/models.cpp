@@ -62,7 +62,7 @@ Mesh Flag(const Paint& cloth) {
 
 // It is touched from a little way off, so that small things are not hard to pick up.
 void AddItem(Tree& tree, const char* name, Mesh shape) {
-    constexpr Vec3 kReach{4, 6, 4};
+    constexpr Vec3 kReach{8, 6, 8};
     tree.AddModel(name, {std::move(shape), Block(-kReach, kReach)});
 }
 

@@ -32,7 +32,7 @@ Story Landing() {
                   "along the road.\n\nFollow it north and clear the farm of its three guards. Then make your way past "
                   "the lake to the lookout, defeat its captain and take the tower.",
         .Objectives = {"Clear the farm", "Defeat the lookout's captain", "Reach the lookout tower"},
-        .Shots = {{"cottage.farm", "The road from the beach leads to this farm. Expect company.", {520, 0.7f, -0.35f}},
+        .Shots = {{"cottage.farm", "The road from the beach leads to this farm. Expect company.", {560, -0.5f, -0.4f}},
                   {"car", "A car stands in the yard. It is a long walk without it.", {170, -0.8f, -0.35f}},
                   {"tower.goal",
                    "This is the lookout. Reach it, and the island is ours to watch.",
