@@ -160,6 +160,10 @@ PassResult Play::Frame(PlayerInput input) {
 Bytes Play::Capture(const std::string& name) {
     const Logged logged;
     DisplayWorld();
+    return CaptureLastFrame(name);
+}
+
+Bytes CaptureLastFrame(const std::string& name) {
     RenderFuncs.ScreenShotFunc(name, Thumbnail::None);
     if (const char* folder = std::getenv("VARNOK_SHOTS")) {
         fs::copy_file(name, fs::path(folder) / name, fs::copy_options::overwrite_existing);

@@ -32,6 +32,9 @@ struct PlayOptions {
 // Changes the tree's menu-state file, as the menu would.
 void EditMenuState(const std::function<void(MenuState&)>& edit);
 
+// As Play::Capture, without drawing a new frame.
+Bytes CaptureLastFrame(const std::string& name);
+
 class Play {
 public:
     explicit Play(int level) : Play(PlayOptions{.Level = level}) {}

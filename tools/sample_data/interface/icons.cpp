@@ -83,10 +83,7 @@ Picture FrameSheet() {
 
 Picture CrossHair() {
     Picture picture(8, 8, kNone);
-    for (const int far : {0, 6}) {
-        FillRect(picture, far, 3, 2, 2, kPaper);
-        FillRect(picture, 3, far, 2, 2, kPaper);
-    }
+    Draw(picture, {Hoop(kCoal, {4, 4}, 3.3f, 1.4f), Hoop(kPaper, {4, 4}, 2.2f, 1.2f)});
     return picture;
 }
 

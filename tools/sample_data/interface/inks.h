@@ -9,7 +9,7 @@ constexpr Pixel kNone{{}, 0};
 constexpr Pixel kPaper{{240, 236, 224}};
 constexpr Pixel kSteel{{186, 194, 202}};
 constexpr Pixel kIron{{112, 120, 130}};
-constexpr Pixel kCoal{{26, 30, 36}};
+constexpr Pixel kCoal{{22, 26, 32}};
 constexpr Pixel kBrass{{232, 184, 74}};
 constexpr Pixel kWood{{170, 112, 62}};
 constexpr Pixel kOlive{{132, 152, 92}};

@@ -151,7 +151,7 @@ ItemScript Carried(const char* name, Icon icon) {
 ItemScript UsedOnce(const char* name, Icon icon, const std::function<void(ItemScript&, Var player)>& use) {
     ItemScript script = Carried(name, icon);
     script.Function("ItemActivated", [&](Var, Var) {
-        const Var player = script.Ask("ZOLGetPlayerNr", kOwn);
+        const Var player = script.Ask("ZOLGetPlayerNr", script.Ask("ZOLGetPlayerPro"));
         use(script, player);
         script.Ask("ZOLRemoveItem", player, 0);
         script.Call("ZOLSetTTL", kOwn, 0);
