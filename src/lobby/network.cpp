@@ -13,8 +13,22 @@ namespace {
 constexpr size_t kChannels = 1;
 
 void LimitSilence(ENetPeer* peer) {
-    constexpr enet_uint32 kLeastMilliseconds = 5000, kMostMilliseconds = 10000;
-    enet_peer_timeout(peer, 0, kLeastMilliseconds, kMostMilliseconds);
+    constexpr enet_uint32 kLongestSilence = 8000; // milliseconds
+    enet_peer_timeout(peer, 0, kLongestSilence, kLongestSilence);
+}
+
+// ENet doubles the wait before each new try of a packet. One that is lost a few times in a row would hold up all that
+// follow it for many seconds, and end the connection.
+void KeepResendingPromptly(ENetPeer& peer) {
+    constexpr enet_uint32 kSlack = 30; // milliseconds
+    const enet_uint32 longest = peer.roundTripTime + peer.roundTripTime / 2 + kSlack;
+    ENetList* unconfirmed = &peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(unconfirmed); node != enet_list_end(unconfirmed); node = enet_list_next(node)) {
+        auto* command = reinterpret_cast<ENetOutgoingCommand*>(node);
+        if (command->roundTripTimeout <= longest) continue;
+        command->roundTripTimeout = longest;
+        peer.nextTimeout = command->sentTime;
+    }
 }
 
 ENetHost* OpenSocket(const ENetAddress* address, size_t peers) {
@@ -62,6 +76,7 @@ std::optional<NetworkEvent> Network::Poll() {
 
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         LimitSilence(event.peer);
+        event.peer->packetThrottleDeceleration = 0; // the traffic is small, and cannot be cut down
         Peers[++LastId] = event.peer;
         return NetworkEvent{NetworkEvent::Kind::Connected, LastId};
     }
@@ -85,7 +100,10 @@ void Network::Drop(PeerId peer, Farewell reason) {
     if (const auto entry = Peers.extract(peer)) enet_peer_disconnect(entry.mapped(), static_cast<enet_uint32>(reason));
 }
 
-void Network::Flush() { enet_host_flush(Host); }
+void Network::Flush() {
+    enet_host_flush(Host);
+    for (ENetPeer& peer : std::span(Host->peers, Host->peerCount)) KeepResendingPromptly(peer);
+}
 
 int Network::Socket() const { return Host->socket; }
 

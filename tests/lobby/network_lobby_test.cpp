@@ -1,6 +1,7 @@
 #include "host/clock.h"
 #include "lobby/fake_game.h"
 #include "lobby/network.h"
+#include "support/child.h"
 #include "support/udp.h"
 
 #include <gmock/gmock.h>
@@ -135,6 +136,23 @@ TEST(NetworkLobby, EndsWhenTheHostRunsAnotherLevelOrDies) {
     guest.Await(DP_TICKPERMIT);
     kill(host.Lobby.Id, SIGKILL);
     EXPECT_EQ(guest.LobbyExitCode(), 1);
+}
+
+// So many losses make likely within seconds what a better line does once in an evening: one packet lost many times
+// over.
+TEST(NetworkLobby, AVeryLossyLineNeitherBreaksNorStallsForLong) {
+    Hosting host;
+    const UdpSocket entrance;
+    const Child relay([&] { RelayBadly(entrance, *ChosenPort(), 0.1, 25); });
+    UsePort(entrance.Port);
+    FakeGame guest(kGuestMode);
+    host.Admit();
+    for (int tick = 0; tick < SecondsToTicks(15); ++tick) {
+        const double start = host::Now();
+        guest.Await(DP_TICKPERMIT);
+        host.Collect(0);
+        ASSERT_LT(host::Now() - start, 3.5) << tick;
+    }
 }
 
 TEST(NetworkLobby, KnowsNoOtherFormOfAddress) {

@@ -1,4 +1,4 @@
-// Level 128, for network games: two camps face each other across a ruined hamlet, with an airstrip to the east and a
+// Level 128, for network games: two camps face each other across a hamlet, with an airstrip to the east and a
 // lake to the west. Each camp is the other turned half round.
 #include "sample_data/levels/levels.h"
 
