@@ -13,7 +13,7 @@ constexpr int kWidth = 960, kHeight = 720;
 constexpr int kMargin = 60, kPadding = 16;
 constexpr int kTitleBaseline = 104, kRuleTop = 128, kHintBaseline = 700;
 constexpr int kFirstRowTop = 150, kRowHeight = 40, kRowWidth = 590, kRowBaseline = 29;
-constexpr Rect kValueColumn{kMargin + 290, 0, kMargin + kRowWidth - kPadding, 0};
+constexpr Rect kValueColumn{kMargin + 270, 0, kMargin + kRowWidth - kPadding, 0};
 constexpr Rect kPictureArea{kWidth - kMargin - 240, kFirstRowTop, kWidth - kMargin, kFirstRowTop + 180};
 
 constexpr Rgb kTop{12, 18, 34}, kBottom{34, 52, 58}, kAccent{235, 160, 70};

@@ -8,6 +8,7 @@
 #include "game/session/session.h"
 #include "game/session/world_reset.h"
 #include "game/session/world_step.h"
+#include "host/messages.h"
 #include "platform/media/keyboard.h"
 
 int gPacketCounter = 0;
@@ -59,6 +60,8 @@ void CatchUp() {
         if (waiting == WantedBacklog || SessionStopped()) break;
         if (waiting < WantedBacklog) {
             WaitForLobby();
+            // The thread behind the menu comes straight back, unless it has been told to stop.
+            if (!host::OnMainThread()) return RequestCatchUp();
         } else if (!RunTick()) {
             break;
         }
