@@ -12,7 +12,7 @@
 
 namespace {
 
-// Each throws with the game's output when what it waits for does not come.
+// A player at the keys. What is waited for in vain is thrown, with all that the game has printed.
 class Person {
 public:
     explicit Person(const std::vector<std::string>& arguments = {}) : Screen(arguments) {}
