@@ -120,6 +120,11 @@ void CountBoxAsClosed(FlyThrough& flight) {
     flight.DialogueBoxClosed = true;
 }
 
+void ArmDialogueClosed(FlyThrough& flight) {
+    flight.DialogueBoxClosed = false;
+    flight.DialogueClosedArmed = true;
+}
+
 void WatchSkipKey(FlyThrough& flight) {
     if (!KeyDown(Key::Space)) {
         flight.SpaceArmed = true;
@@ -139,9 +144,8 @@ size_t EntryAfter(size_t entry) {
 }
 
 void MoveOn(FlyThrough& flight) {
-    flight.DialogueBoxClosed = false;
-    flight.DialogueClosedArmed = true;
-    CloseBox(PanelId::TextBox);
+    ArmDialogueClosed(flight);
+    CloseDialogueBox();
     flight.Entry = flight.Entry ? EntryAfter(*flight.Entry) : 0;
     if (flight.SkipRequested) flight.SkipRequested = flight.SpaceArmed = false;
 }
@@ -209,7 +213,7 @@ void ShowFlyThrough() {
     FlyUntilEscape();
     gFlyingThrough = false;
 
-    CloseBox(PanelId::TextBox);
+    CloseDialogueBox();
     CleanUpDialogue();
     StopInterface();
     SoundUpdateHold = true;

@@ -24,6 +24,10 @@ Box& BoxOf(PanelId id) { return id == PanelId::TextBox ? gTextBox : gDialogueBox
 
 bool IsOpen(BoxState state) { return state >= BoxState::StartVoice && state <= BoxState::ShowPage; }
 
+void Close(Box& box) {
+    if (IsOpen(box.State)) box.State = BoxState::Close;
+}
+
 void StartVoice(Box& box, Dlg& line) {
     if (!line.Name.empty() && line.Project) {
         PlayDlgSound(line);
@@ -86,7 +90,7 @@ void ShowBriefingPage(Box& box, Dlg& line) {
 // One state a frame.
 void StepBox(Box& box, InterfacePanel& panel, int pageDelayTicks, void (*showPage)(Box&, Dlg&)) {
     Dlg* line = GetCurrentDlg();
-    if (!line && IsOpen(box.State)) box.State = BoxState::Close;
+    if (!line) Close(box);
 
     switch (box.State) {
     case BoxState::Idle:
@@ -128,7 +132,7 @@ void CheckSpokenLine(Box& box, InterfacePanel& panel) {
         box = {};
         return;
     }
-    if (IsOpen(box.State) && box.State != BoxState::ShowPage && HasDeadSpeaker(*line)) box.State = BoxState::Close;
+    if (box.State != BoxState::ShowPage && HasDeadSpeaker(*line)) Close(box);
     panel.Elements[kPortrait].Texture = line->Portrait;
 }
 
@@ -157,12 +161,10 @@ void UpdateTextBoxPanel(InterfacePanel& panel) { StepBox(gTextBox, panel, 1, Sho
 
 BoxState GetPanelState(PanelId box) { return BoxOf(box).State; }
 
-void CloseBox(PanelId box) {
-    if (IsOpen(GetPanelState(box))) BoxOf(box).State = BoxState::Close;
-}
+void CloseDialogueBox() { Close(gTextBox); }
 
 void CloseSpeechBox() {
-    CloseBox(PanelId::DialogueBox);
+    Close(gDialogueBox);
     FreeQueuedDlgs(GetCurrentDlg());
 }
 

@@ -20,12 +20,11 @@ enum class BoxState {
 void UpdateDialogueBoxPanel(InterfacePanel& panel);
 void UpdateTextBoxPanel(InterfacePanel& panel);
 
-// These three take either box.
+// Both take either box; the second takes it away at once.
 BoxState GetPanelState(PanelId box);
-// Lets it fade out, if it is open.
-void CloseBox(PanelId box);
-// Takes it away at once.
 void ResetPanel(PanelId box);
+// Lets the briefing's box fade out, if it is open.
+void CloseDialogueBox();
 
 // Switching the subtitles off drops whatever is being said.
 void WatchSubtitlesOption();
