@@ -22,17 +22,6 @@
 
 namespace {
 
-void TakeInEvents() {
-    ReadKeyboard();
-    PumpMessages();
-}
-
-void AwaitEscapeRelease() {
-    do {
-        TakeInEvents();
-    } while (KeyDown(Key::Escape));
-}
-
 void ClearLevel() {
     const ScopedScriptsDisabled silent;
     for (Project* project : Pro) StopProjectSounds(*project);
@@ -57,7 +46,7 @@ Key ShowResults(DebriefMode mode) {
     StartPreBriefingInterface();
     for (double lastFrame = 0;;) {
         do {
-            TakeInEvents();
+            ReadKeysAndPump();
         } while (GetTime() - lastFrame < kFrameInterval);
         lastFrame = GetTime();
         DisplayWorld();
@@ -69,10 +58,10 @@ Key ShowResults(DebriefMode mode) {
 
 // None when the results are to be shown again.
 std::optional<AfterLevel> AskMenuAfterResults() {
-    AwaitEscapeRelease();
+    WaitForRelease(Key::Escape);
     const MenuResult result = MenuApp(MenuMode::InGame);
     if (result == MenuResult::Quit) return LeaveResults();
-    AwaitEscapeRelease();
+    WaitForRelease(Key::Escape);
     SetDebriefMode(DebriefMode::None);
     if (result == MenuResult::Continue || result == MenuResult::StartLevel) return AfterLevel::Restart;
     if (result == MenuResult::LoadSlot) return AfterLevel::Resume;
@@ -82,7 +71,7 @@ std::optional<AfterLevel> AskMenuAfterResults() {
 AfterLevel ShowCredits() {
     PlayCutSceneNamed("credits.smk");
     for (;;) {
-        AwaitEscapeRelease();
+        WaitForRelease(Key::Escape);
         switch (MenuApp(MenuMode::InGame)) {
         case MenuResult::StartLevel: return AfterLevel::Restart;
         case MenuResult::LoadSlot: return AfterLevel::Resume;
@@ -126,7 +115,7 @@ AfterLevel EndLevel(bool quit) {
     SaveLevelCaches();
     ClearLevel();
     FreezeTime();
-    AwaitEscapeRelease();
+    WaitForRelease(Key::Escape);
 
     if (RespawnMode || quit) return Finish();
     const bool won = EndGameStatus % 2 != 0 && health > 0;

@@ -51,10 +51,7 @@ void ResumeGame() {
         if (GetTime() - start > kDisplayPatience) FatalError("MenuApp() break 1");
     }
     if (RenderFuncs.ResumeFunc) RenderFuncs.ResumeFunc();
-    do {
-        ReadKeyboard();
-        PumpMessages();
-    } while (KeyDown(Key::Escape));
+    WaitForRelease(Key::Escape);
     SendMenuClosed();
     if (MenuStopsTime()) UnfreezeTime();
 }

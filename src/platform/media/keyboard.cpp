@@ -91,3 +91,14 @@ void ReadKeyboard() {
 }
 
 bool KeyDown(Key key) { return Keyboard && AppActive && KeyState[static_cast<size_t>(key)]; }
+
+void ReadKeysAndPump() {
+    ReadKeyboard();
+    PumpMessages();
+}
+
+void WaitForRelease(Key key) {
+    do {
+        ReadKeysAndPump();
+    } while (KeyDown(key));
+}

@@ -13,3 +13,7 @@ void ReleaseInput();
 void ReadKeyboard();
 // False for every key while the application is inactive.
 bool KeyDown(Key key);
+
+// One round of a waiting loop.
+void ReadKeysAndPump();
+void WaitForRelease(Key key);

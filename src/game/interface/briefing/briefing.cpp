@@ -22,15 +22,6 @@ namespace {
 
 bool gFlyingThrough = false;
 
-void ReadKeysAndPump() {
-    ReadKeyboard();
-    PumpMessages();
-}
-
-void WaitForRelease(Key key) {
-    while (KeyDown(key)) ReadKeysAndPump();
-}
-
 // --- The mission's text
 
 void ShowMissionPages() {
