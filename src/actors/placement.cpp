@@ -34,7 +34,6 @@ float ParkingPitch(ActorType type) {
     }
 }
 
-// RotateProject is only true up to a quarter turn about a tilted axis, but a new vehicle stands upright.
 void TurnToward(Project& body, Vec3 forward) {
     const Vec3 dof = body.Dof.R;
     const float angle = Acos(Dot(dof, forward));

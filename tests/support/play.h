@@ -48,7 +48,8 @@ public:
     // The first listed actor of the type, or none.
     static Player* Find(ActorType type);
 
-    // Runs that many ticks with the hero's input, and draws nothing.
+    // Runs that many ticks with the hero's input, and draws nothing. In single player a person on foot looks around
+    // with the mouse, not with Pitch and Turn.
     void Run(int ticks, PlayerInput input = {});
     void RunAll(int ticks, const TickInput& input);
     // Runs ticks until the condition holds; false when it still does not after `mostTicks`.

@@ -48,7 +48,7 @@ Blow Touch(Player& player, const Project& other, const Vec3* point) {
         SpawnBloodStream(ModelOf(player));
     }
 
-    const bool onLand = other.ProInx == gLandScape;
+    const bool onLand = IsLandscape(other);
     PlayFootstep(body, player, onLand);
     if (onLand) {
         player.Flags.Clear(PlayerFlag::OnObject);

@@ -156,7 +156,7 @@ void ControlRed(Player& player) {
     if (player.Upper.CurState == kStand && player.Lower.CurState != kStand) RestartBothChannels(player, kStand);
     player.Lower.FadeCount = player.Upper.FadeCount = 0;
 
-    if (BodyOf(player).Mother) return Ride(player);
+    if (IsRiding(player)) return Ride(player);
     if (IsBriefingRunning()) return;
     if (IsLocalPlayer(player)) ShowFigure(player, !IsFirstPersonView());
     if (player.Health <= 0) {

@@ -38,7 +38,7 @@ bool Bites(const Player& actor) {
 int Touch(Player& player, const Project& other, float force, Vec3 point) {
     Project& body = BodyOf(player);
     ReportTouchedGround(player);
-    const bool onLand = other.ProInx == gLandScape;
+    const bool onLand = IsLandscape(other);
     if (onLand) {
         CharacterTouchLand(body, point, force);
     } else {

@@ -25,7 +25,8 @@ struct Glance {
 // Every machine comes to the same result, whatever its clock and its screen.
 Glance GlanceFromInput(const Player& player) { return {-100 * player.Turn, -100 * player.Pitch, kSixtiethsPerTick}; }
 
-// The counts add up by themselves over a slow frame or a pause, so no more than a tick's time is put on top.
+// Alone, the mouse is read without the detour through the lobby. Its counts add up by themselves over a slow
+// frame or a pause, so no more than a tick's time is put on top.
 Glance GlanceFromMouse() {
     static double lastTime = GetTime();
     const double now = GetTime();
@@ -37,16 +38,6 @@ Glance GlanceFromMouse() {
     const Glance glance{static_cast<float>(MouseDeltaX), upward / AspectFactor, sixtieths};
     RecenterCursor();
     return glance;
-}
-
-// Alone, the mouse is read without the detour through the lobby. The lobby's axes carry the arrow keys, but also the
-// same mouse motion a few ticks later, so they only count once the mouse has come to rest.
-Glance GlanceWhenAlone(const Player& player) {
-    constexpr int kEchoTicks = 12;
-    static int ticksAtRest = kEchoTicks;
-    const Glance mouse = GlanceFromMouse();
-    ticksAtRest = mouse.X != 0 || mouse.Y != 0 ? 0 : std::min(ticksAtRest + 1, kEchoTicks);
-    return ticksAtRest < kEchoTicks ? mouse : GlanceFromInput(player);
 }
 
 bool IsZoomed(const Player& player) {
@@ -66,7 +57,7 @@ bool CanTilt(const Project& holder, float angle) {
 
 void LookAround(Player& player) {
     constexpr float kCountsPerRadian = 600;
-    const Glance glance = RespawnMode ? GlanceFromInput(player) : GlanceWhenAlone(player);
+    const Glance glance = RespawnMode ? GlanceFromInput(player) : GlanceFromMouse();
     const float factor = glance.Sixtieths * (IsZoomed(player) ? 0.1f : 1);
     player.Turn = -glance.X / kCountsPerRadian * factor;
     player.Pitch = -glance.Y / kCountsPerRadian * factor;

@@ -199,7 +199,7 @@ protected:
 
     Player& AddRival() {
         GameModeByte = GameMode::Teams;
-        AddRedPlayer(kTeamB);
+        AddRedPlayer(TeamOf(play.Hero()) == kTeamA ? kTeamB : kTeamA);
         play.Run(5);
         return *PlayersTable.at(1);
     }
@@ -213,6 +213,15 @@ protected:
         FreeProject(bullet);
     }
 };
+
+TEST_F(TeamFight, EachWearsItsTeamsUniform) {
+    ASSERT_NE(TeamOf(victim), TeamOf(play.Hero()));
+    for (const Player* player : PlayersTable) {
+        const TextureHandle uniform = RequestTexture(TeamOf(*player) ? "allied.tga" : "russian.tga", false);
+        for (const int part : {kRedLegs, kRedTorso})
+            EXPECT_EQ(PartOf(*player, part).Details[2]->Faces[0]->Texture, uniform);
+    }
+}
 
 TEST_F(TeamFight, AHeadShotKillsAnEnemyButNotATeammate) {
     victim.Team = play.Hero().Team;

@@ -128,12 +128,6 @@ TEST(PlayerCharacter, TheMouseTurnsTheBodyAndTiltsTheEye) {
     EXPECT_GT(gaze.Y, 0.005f);
     EXPECT_EQ(play.Body().Dof.R.Y, 0);
     EXPECT_EQ(MouseDeltaX, 0);
-
-    // The lobby repeats the mouse's motion, which must not count twice. Later on its axes are the arrow keys.
-    play.Run(3, {.Turn = kFullAim});
-    EXPECT_NEAR(PartOf(play.Hero(), kRedAim).Dof.R.X, gaze.X, 0.0001f);
-    play.Run(15, {.Turn = kFullAim});
-    EXPECT_LT(play.Body().Dof.R.X, -0.2f);
 }
 
 TEST(PlayerCharacter, InANetworkGameOnlyTheTicksInputMovesTheView) {

@@ -25,6 +25,9 @@ struct Family {
 
 constexpr Rgb kGrey{150, 150, 146}, kBrown{70, 50, 34}, kDark{40, 40, 46}, kSnow{222, 224, 228};
 
+constexpr Build kHeroBuild{Hat::PeakedCap};
+constexpr const char* kUniform = "kaka7.tga";
+
 // clang-format off
 const Family kFamilies[] = {
     {kGuardAnimations, kGuardStates, {Hat::Helmet},
@@ -99,22 +102,20 @@ void AddFamily(Tree& tree, const Family& family) {
 
 // The legs carry the torso up and down with their hips, so that each half can play a movement of its own.
 void AddPlayerCharacter(Tree& tree) {
-    constexpr Build kBuild{Hat::PeakedCap};
-    constexpr const char* kUniform = "kaka7.tga";
     tree.AddTexture(kUniform, OutfitPicture({kHeroCoat, {112, 98, 64}, {104, 92, 58}}));
     tree.AddTexture("russian.tga", OutfitPicture({{170, 56, 46}, {104, 50, 44}, {150, 48, 40}}));
     tree.AddTexture("allied.tga", OutfitPicture({{56, 96, 176}, {48, 62, 104}, {48, 82, 150}}));
-    tree.AddModel("redlower", {MeshOf(LegSkin(kBuild, {}), kUniform)});
-    tree.AddModel("redupper", {MeshOf(UpperSkin(kBuild, {}), kUniform)});
+    tree.AddModel("redlower", {MeshOf(LegSkin(kHeroBuild, {}), kUniform)});
+    tree.AddModel("redupper", {MeshOf(UpperSkin(kHeroBuild, {}), kUniform)});
     tree.AddModel("red", {});
 
     const auto sinkOf = [](const Pose& pose) { return Vec3{0, pose.Hips.Y + kHipHeight, 0}; };
     AddPoses(tree, kRedLegsAnimations, kRedStates, [&](const Pose& pose) {
-        return AnimationFrame{VerticesOf(LegSkin(kBuild, pose)),
+        return AnimationFrame{VerticesOf(LegSkin(kHeroBuild, pose)),
                               {SystemOf({sinkOf(pose)}), SkiUnder(pose.LeftAnkle), SkiUnder(pose.RightAnkle)}};
     });
     AddPoses(tree, kRedTorsoAnimations, kRedStates, [&](const Pose& pose) {
-        return Moved({VerticesOf(UpperSkin(kBuild, pose)), {SystemOf(GripOf(pose))}}, -sinkOf(pose));
+        return Moved({VerticesOf(UpperSkin(kHeroBuild, pose)), {SystemOf(GripOf(pose))}}, -sinkOf(pose));
     });
 }
 
@@ -148,6 +149,8 @@ Picture RipplePicture() {
 }
 
 } // namespace
+
+Mesh PlayerCharacterMesh(const Pose& pose) { return MeshOf(WholeSkin(kHeroBuild, pose), kUniform); }
 
 void AddPersons(Tree& tree) {
     AddBody(tree);

@@ -1,4 +1,5 @@
 // The motorcycle with its sidecar and its rider. Their animations run from steering left to steering right.
+#include "sample_data/figures/figures.h"
 #include "sample_data/kit/animation_file.h"
 #include "sample_data/vehicles/workshop.h"
 
@@ -34,21 +35,14 @@ Mesh Fork() {
 
 Mesh Bike(float forkAngle) { return Frame() + Moved(Turned(Fork(), kAxisY, forkAngle), kSteeringHead); }
 
-// The game swaps the uniform's texture for that of the driver's team.
 Mesh Rider(float lean) {
-    constexpr Paint kUniform = Textured("kaka7.tga", 8);
-    constexpr Vec3 kHips{0, 2.4f, -1};
-    const auto leaning = [&](Vec3 point) { return kHips + Turned(point - kHips, kAxisZ, lean); };
-    Mesh rider = Rod(kHips, leaning({0, -3, 0.5f}), 1.8f, 2.1f, 6, kUniform) +
-                 Ball(leaning({0, -4.6f, 1}), {1.2f, 1.4f, 1.3f}, 6, {{214, 166, 132}}) +
-                 Ball(leaning({0, -5.3f, 0.8f}), {1.5f, 1.1f, 1.6f}, 6, kDrab);
-    for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 knee{side * 2.3f, 3.4f, 3.2f};
-        rider += Rod(leaning({side * 2, -2.4f, 0.6f}), {side * 3.1f, -0.5f, 5.7f}, 0.8f, 0.55f, 4, kUniform) +
-                 Rod(kHips + Vec3{side, 0, 0}, knee, 1.1f, 0.9f, 4, kUniform) +
-                 Rod(knee, {side * 2.3f, 8, 2}, 0.9f, 0.8f, 4, kSoot);
-    }
-    return rider;
+    return PlayerCharacterMesh({.Hips = {0, 2.4f, -1},
+                                .Chest = {0.35f, 0, lean},
+                                .Head = {-0.3f},
+                                .LeftAnkle = {-2.3f, 8, 2},
+                                .RightAnkle = {2.3f, 8, 2},
+                                .LeftWrist = {-3, 2.4f, 4.2f},
+                                .RightWrist = {3, 2.4f, 4.2f}});
 }
 
 } // namespace
