@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 
+struct AI;
 struct StateEntry;
 
 enum class PlayerFlag : uint16_t {
@@ -71,6 +72,7 @@ struct Player {
     int TeamMask = 1;          // actors whose masks share a bit are on one side
     Player* LookFor = nullptr; // its target
     ::Flags<LineOfFireBit> LineOfFire;
+    AI* Driver = nullptr;
     ActorType Type = ActorType::None;
     PlayerFlags Flags;
 

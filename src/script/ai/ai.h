@@ -95,7 +95,7 @@ struct AI {
     AIModes Mode;
     int ActionTimerStart = 0;
     int ActionTimerLength = 0;
-    int Cover = kNoProject;
+    int Cover = kNoProject; // change it through SetCover
 
     int WeaponPart = 0;
     Vec3 FiringOffset;

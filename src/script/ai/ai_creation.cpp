@@ -170,9 +170,9 @@ AI& CreateAI(std::string_view name, AIModes mode, float radius, const Route& rou
     if (route.size() < 2) FatalError("AI->nRoutes=%d\n", static_cast<int>(route.size()));
 
     Player& player = NewPlayerRecord();
+    CreatePlayer(player, type, route[0]);
     AI& ai = NewAI(player);
     AllocateOrDie("Could not allocate AI route.", [&] { ai.Route = route; });
-    CreatePlayer(player, type, route[0]);
     player.Flags.Set(PlayerFlag::ComputerDriven);
     MountGun(player, route[0]);
     StartEngineSoundOfPlayer(player);

@@ -17,13 +17,6 @@ namespace {
 
 bool DeletingAllAIs = false;
 
-template <typename Test>
-AI* FirstAIWhere(Test&& test) {
-    AI* ai = AIList;
-    while (ai && !test(*ai)) ai = ai->Next;
-    return ai;
-}
-
 // A vehicle that is mounted on the player, such as a ship's gun.
 Player* FindMountedVehicle(const Player& carrier) {
     for (const Project* child : BodyOf(carrier).Children) {
@@ -51,22 +44,23 @@ void DeleteAICallback(intptr_t ai) { DeleteAI(*reinterpret_cast<AI*>(ai), true);
 
 AI& NewAI(Player& player) {
     AIList = AllocateOrDie("Could not allocate new AI.", [&] { return new AI{.Player = &player, .Next = AIList}; });
+    player.Driver = AIList;
     return *AIList;
 }
 
-AI* FindAI(const Player& player) {
-    return FirstAIWhere([&](const AI& ai) { return ai.Player == &player; });
-}
-
 AI* FindAIOfBody(const Project& body) {
-    return FirstAIWhere([&](const AI& ai) { return IsListed(*ai.Player) && IsBodyOf(*ai.Player, body); });
+    return body.Owner && IsBodyOf(*body.Owner, body) ? FindAI(*body.Owner) : nullptr;
 }
 
 std::vector<AI*> GetAIList(std::string_view name, const Project* project) {
     return AllocateOrDie(project ? "Could not allocate AIList()." : "Could not allocate GetAIList().", [&] {
         std::vector<AI*> found;
+        if (project) {
+            if (project->Owner && FindAI(*project->Owner)) found.push_back(FindAI(*project->Owner));
+            return found;
+        }
         for (AI* ai = AIList; ai; ai = ai->Next) {
-            if (project ? ai->Player == project->Owner : EqualsNoCase(ai->Name, name)) found.push_back(ai);
+            if (EqualsNoCase(ai->Name, name)) found.push_back(ai);
         }
         return found;
     });
@@ -80,7 +74,9 @@ void DeleteAI(AI& ai, bool withPlayer) {
 
     Player& player = *ai.Player;
     const int body = player.pProjects[0];
+    SetCover(ai, kNoProject);
     delete &ai;
+    player.Driver = nullptr;
     SetTarget(player, nullptr);
     if (withPlayer) DeleteDrivenPlayer(player);
     std::printf("DeletaAI(%d)\n", body);

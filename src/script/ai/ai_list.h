@@ -7,10 +7,10 @@
 // Newest first.
 extern AI* AIList;
 
-// A fresh record at the head of the list. It takes over the player, which must have come from NewPlayerRecord.
+// A fresh record at the head of the list. It takes over the player, whose record is in neither table.
 AI& NewAI(Player& player);
 
-AI* FindAI(const Player& player);
+inline AI* FindAI(const Player& player) { return player.Driver; }
 AI* FindAIOfBody(const Project& body);
 // The AIs of that name; with a project, the AI of the project's player instead.
 std::vector<AI*> GetAIList(std::string_view name, const Project* project = nullptr);

@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "script/ai/ai_creation.h"
 #include "script/ai/ai_list.h"
+#include "script/ai/cover.h"
 #include "script/ai/gunfire.h"
 #include "script/ai/senses.h"
 #include "world/vector_record.h"
@@ -73,7 +74,7 @@ private:
     ByteReader& In;
 };
 
-void TransferAI(auto&& field, auto& ai, int& routeCount) {
+void TransferAI(auto&& field, auto& ai, int& routeCount, int& cover) {
     const auto fields = [&](auto&... each) { (field(each), ...); };
     field.Unused(kUnusedWord);
     fields(ai.Name, routeCount);
@@ -83,7 +84,7 @@ void TransferAI(auto&& field, auto& ai, int& routeCount) {
     fields(ai.PathIndex, ai.ViewRange, ai.MaxViewRange, ai.HearingRange, ai.Action, ai.BaseMode, ai.Mode, ai.Alert);
     fields(ai.UnusedValue, ai.ShotSpeed, ai.WeaponPart, ai.CreationHealth);
     field.Unused(kUnusedWord);
-    fields(ai.Cover, ai.FiringOffset, ai.NextDecisionTick, ai.FireDelay, ai.FireToggle, ai.Bombing, ai.AimSpread);
+    fields(cover, ai.FiringOffset, ai.NextDecisionTick, ai.FireDelay, ai.FireToggle, ai.Bombing, ai.AimSpread);
     fields(ai.ActionTimerStart, ai.ActionTimerLength);
     field.Unused(kUnusedWord);
     field(ai.State);
@@ -97,8 +98,8 @@ void TransferAI(auto&& field, auto& ai, int& routeCount) {
 void SaveAIPlayerInfo(const Player& player, ByteWriter& out) {
     const AI* ai = FindAI(player);
     if (!ai) FatalError("AI not found in SaveAIPlayerInfo()");
-    int routeCount = static_cast<int>(ai->Route.size());
-    TransferAI(Saver(out), *ai, routeCount);
+    int routeCount = static_cast<int>(ai->Route.size()), cover = ai->Cover;
+    TransferAI(Saver(out), *ai, routeCount, cover);
     for (const Vec3 point : ai->Route) WriteVectorRecord(out, point);
     out.I32(player.LookFor ? player.LookFor->Counter : -1);
     out.I32(player.TeamMask);
@@ -107,8 +108,9 @@ void SaveAIPlayerInfo(const Player& player, ByteWriter& out) {
 void LoadAIPlayerInfo(Player& player, ByteReader& in) {
     AI& ai = NewAI(player);
     player.Flags.Set(PlayerFlag::ComputerDriven);
-    int routeCount = 0;
-    TransferAI(Loader(in), ai, routeCount);
+    int routeCount = 0, cover = kNoProject;
+    TransferAI(Loader(in), ai, routeCount, cover);
+    if (cover >= 0 && cover < PMax()) SetCover(ai, cover);
     in.Require(routeCount >= 2, "an AI has no route");
     in.CheckIndex(ai.RouteIndex, in.CheckCount(routeCount, kVectorRecordSize), "route point");
     in.CheckIndex(ai.PathIndex, kPathCapacity, "waypoint");

@@ -1,7 +1,6 @@
 #include "script/ai/cover.h"
 
 #include "base/random.h"
-#include "script/ai/ai_list.h"
 #include "script/ai/decisions.h"
 #include "script/ai/routes.h"
 #include "world/landscape.h"
@@ -17,6 +16,8 @@ constexpr float kDistanceBehindCover = 30;
 
 std::vector<const Project*> CoverObjects;
 bool Collected = false;
+// By project index: how many AIs have it as their cover.
+std::vector<int> Takers;
 
 float LargerExtent(const Project& project) {
     return std::max(project.BoxMax.X - project.BoxMin.X, project.BoxMax.Z - project.BoxMin.Z);
@@ -43,31 +44,35 @@ void CollectCoverObjects(const AI& ai) {
     Collected = true;
 }
 
-bool IsTakenByOther(const Project& cover, const AI& ai) {
-    for (const AI* other = AIList; other; other = other->Next) {
-        if (other != &ai && other->Cover == cover.ProInx) return true;
-    }
-    return false;
-}
+bool IsTaken(const Project& cover) { return cover.ProInx < std::ssize(Takers) && Takers[cover.ProInx] > 0; }
 
 float RandomNearOrigin() { return static_cast<float>(5 - Rand() % 9); }
 
 } // namespace
+
+void SetCover(AI& ai, int proInx) {
+    Takers.resize(Pro.size());
+    if (ai.Cover != kNoProject) --Takers[ai.Cover];
+    ai.Cover = proInx;
+    if (ai.Cover != kNoProject) ++Takers[ai.Cover];
+}
 
 void FindClosestCover(AI& ai) {
     CollectCoverObjects(ai);
     const Vec3 position = PositionOf(ai);
     const Vec3 threat = ai.Player->LookFor ? PositionOf(*ai.Player->LookFor) : position;
 
-    ai.Cover = kNoProject;
+    SetCover(ai, kNoProject);
+    int nearest = kNoProject;
     float nearestSq = std::numeric_limits<float>::infinity();
     for (const Project* cover : CoverObjects) {
         const float distanceSq = DistanceSq(cover->Position.R, position);
         if (distanceSq >= nearestSq || DistanceSq(cover->Position.R, threat) < distanceSq - 1) continue;
-        if (!cover->IsActive() || IsTakenByOther(*cover, ai)) continue;
-        ai.Cover = cover->ProInx;
+        if (!cover->IsActive() || IsTaken(*cover)) continue;
+        nearest = cover->ProInx;
         nearestSq = distanceSq;
     }
+    SetCover(ai, nearest);
 }
 
 void TakeCover(AI& ai) {

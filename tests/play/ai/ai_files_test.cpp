@@ -114,6 +114,8 @@ TEST_F(AIFiles, CoverIsCollectedAnewForARebuiltWorld) {
         return std::string(ai.Cover == kNoProject ? "" : GetDataIndexName(Pro[ai.Cover]->Dataindex));
     };
     EXPECT_EQ(coverNear({-170, -960}), "cottage");
+    EXPECT_EQ(coverNear({-140, -960}), "cottage");
+    EXPECT_NE(AIList->Cover, AIList->Next->Cover);
     DeleteAllAIs();
     SetProjectPosition(GetProject("barn"), Land.Ground({0, -2800}));
     ClearFlags(*ActiveProjects, kSimulated | ProjectFlag::HitsOthers);

@@ -118,6 +118,8 @@ LevelPlan Level1() {
                     {"rifle1", {50, -2400}, kEast, kItemLift},
                     {"hpacksml", {-190, -1290}, kNorth, kItemLift},
                     {"amopack", {190, -1130}, kNorth, kItemLift},
+                    {"hpacklg", {-40, -560}, kNorth, kItemLift},
+                    {"jacket2", {-60, -300}, kNorth, kItemLift},
                     {"hpacklg", {1650, 2180}, kNorth, kItemLift},
                     {"cottage.farm", {-300, -1300}, kWest},
                     {"cottage", {-320, -960}, kWest},
