@@ -78,7 +78,7 @@ void WriteSampleTree() {
     tree.Write();
     WriteFirstOptions();
     MakeAIMaps();
-    RemoveCaches();
+    RemoveCaches(); // those that loading the levels has just left
 }
 
 } // namespace sample
