@@ -103,13 +103,12 @@ void TakeEvent(const SDL_Event& event) {
 
 bool OnMainThread() { return std::this_thread::get_id() == MainThread; }
 
-void SetCloseHandler(void (*handler)()) { CloseHandler = handler; }
-
 void RequestClose() { CloseRequested = true; }
 
-void CatchCloseSignals() {
+void SetCloseHandler(void (*handler)()) {
+    CloseHandler = handler;
     struct sigaction action = {};
-    action.sa_handler = [](int) { RequestClose(); };
+    action.sa_handler = handler ? +[](int) { RequestClose(); } : SIG_DFL;
     // A second signal ends a program that no longer looks for input.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);

@@ -7,6 +7,5 @@ namespace host {
 void TakeInEvents();
 // Holds the mouse for the game, or frees it and lets text be typed.
 void CaptureMouse(bool captured);
-void CatchCloseSignals();
 
 } // namespace host

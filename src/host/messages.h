@@ -43,7 +43,7 @@ void ShowCursor();
 void SetCursorPos(int x, int y);
 
 // The handler runs once, on the main thread, when that next looks for input after the window was closed, SIGINT or
-// SIGTERM arrived or RequestClose was called.
+// SIGTERM arrived or RequestClose was called. Without a handler those signals end the process at once.
 void SetCloseHandler(void (*handler)());
 // From any thread.
 void RequestClose();

@@ -64,7 +64,6 @@ bool OpenWindow(const char* title) {
     Context = SDL_GL_CreateContext(Window);
     if (!Context) return Complain("Cannot start OpenGL 3.3");
     VerticalSync = HasScreen && SDL_GL_SetSwapInterval(1) == 0;
-    CatchCloseSignals();
     NoteFocus(true);
     return true;
 }

@@ -10,11 +10,8 @@ constexpr double kIdleNap = 0.01;
 // The window has no memory of its picture for when it is uncovered.
 constexpr double kRefreshTime = 0.25;
 constexpr double kReleasePatience = 1;
-// A cursor that is shown again reports where it is, which is no wish to select that row.
-constexpr double kCursorSettleTime = 0.3;
 
 menu::Menu* RunningMenu;
-double CursorSettledAt;
 
 // Tells whether there were any.
 bool DispatchMessages() {
@@ -53,7 +50,6 @@ MenuEntry Ordinal2;
 }
 
 void Ordinal1(const host::Message* message) {
-    if (message->Id == host::MessageId::MouseMove && host::Now() < CursorSettledAt) return;
     if (RunningMenu) RunningMenu->Handle(*message);
 }
 
@@ -62,7 +58,6 @@ void Ordinal2(int* word) {
     menu::Menu menu;
     RunningMenu = &menu;
     host::ShowCursor();
-    CursorSettledAt = host::Now() + kCursorSettleTime;
     *word = static_cast<int>(Run(menu));
     AwaitRelease();
     host::HideCursor();

@@ -69,6 +69,13 @@ void Menu::PressKey(const host::Message& message) {
     }
 }
 
+// A cursor that is shown again reports where it is, which is no wish to select that row. A hand sends many more.
+void Menu::Hover(const host::Message& message) {
+    constexpr int kUnmeantMoves = 3;
+    if (++MouseMoves <= kUnmeantMoves) return;
+    if (const auto pointed = PointAt(Current, message.X, message.Y)) Selected = pointed->Row;
+}
+
 void Menu::Click(const host::Message& message) {
     if (static_cast<host::MouseButton>(message.Param) == host::MouseButton::Right) return Back();
     const std::optional<Pointed> pointed = PointAt(Current, message.X, message.Y);
@@ -86,9 +93,7 @@ void Menu::Handle(const host::Message& message) {
     case host::MessageId::Character:
         if (item.Text && item.Text->size() < item.LongestText) *item.Text += static_cast<char>(message.Param);
         break;
-    case host::MessageId::MouseMove:
-        if (const auto pointed = PointAt(Current, message.X, message.Y)) Selected = pointed->Row;
-        return;
+    case host::MessageId::MouseMove: return Hover(message);
     default: return;
     }
     Rebuild();

@@ -36,6 +36,7 @@ public:
 
 private:
     void PressKey(const host::Message& message);
+    void Hover(const host::Message& message);
     void Click(const host::Message& message);
     void Use(int direction);
     void Rebuild();
@@ -46,6 +47,7 @@ private:
     Page Current;
     int Selected = 0;
     int SelectedOnMainPage = 0;
+    int MouseMoves = 0;
     std::optional<MenuResult> Outcome;
 };
 
