@@ -8,7 +8,7 @@
 #include "game/interface/results/high_scores.h"
 #include "game/interface/results/mission_stats.h"
 #include "host/controls.h"
-#include "support/desktop.h"
+#include "platform/media/keyboard.h"
 #include "support/fake_screen.h"
 #include "support/play.h"
 #include "support/shell.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-using host::Key;
 using testing::ContainsRegex;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -53,10 +52,10 @@ void Steer(const std::function<void()>& loop, std::vector<Step> steps, bool brea
 
 bool Shows(const char* text) { return DrawnText().find(text) != std::string::npos; }
 
-// The text screens read the keyboard over and over until their next frame is due, and a tap shows in one read only.
+// A tap holds its key down for a moment, and the game has to see it up before it can see the next.
 Step Tap(Key key) {
     return [=] {
-        SleepSeconds(0.02);
+        if (KeyDown(key)) return false;
         TapKey(key);
         return true;
     };
