@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+void AnnounceDataFile(std::string_view path) { std::printf("opening file: %s\n", std::string(path).c_str()); }
+
 static void Announce(std::string_view path) {
     PrintMemoryStats();
-    std::printf("opening file: %s\n", std::string(path).c_str());
+    AnnounceDataFile(path);
 }
 
 std::optional<Bytes> OpenDataFile(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "base/text.h"
+#include "host/files.h"
 #include "world/data_files.h"
 
 #include <algorithm>
@@ -72,7 +73,8 @@ Bytes Pack(Bytes table) {
 
 bool openInfoStream(std::string_view path) {
     freeInfoStream();
-    const auto file = OpenDataFile(path);
+    AnnounceDataFile(path);
+    const auto file = host::ReadFile(path);
     if (!file) return false;
     if (file->size() < kHeaderBytes) FatalError("openInfoStream: Error in info stream while reading header");
     ByteReader in(*file, path);
@@ -119,7 +121,8 @@ void saveAndCloseInfoStream(std::string_view path) {
     out.U32(static_cast<uint32_t>(table.Size()));
     out.U32(static_cast<uint32_t>(packed.size()));
     out.Append(packed);
-    if (!WriteDataFile(path, out.Data())) FatalError("saveAndCloseInfoStream: Could not open file");
+    AnnounceDataFile(path);
+    if (!host::WriteFile(path, out.Data())) FatalError("saveAndCloseInfoStream: Could not open file");
     freeInfoStream();
 }
 

@@ -7,6 +7,8 @@ extern "C" int dlclose(void*) { return 0; }
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// A race in a forked game must end that process, or its test would never hear of it.
+extern "C" const char* __tsan_default_options() { return "halt_on_error=1"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 #ifdef __SANITIZE_THREAD__

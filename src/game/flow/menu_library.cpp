@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kMenuLibrary = "Menudll.dll";
 
 // Set exactly while the library's entry runs.
-MenuHook* RunningHook;
+std::atomic<MenuHook*> RunningHook;
 
 std::thread UpdateThread;
 std::atomic<bool> StopUpdates, UpdatesEnded;
@@ -105,5 +105,5 @@ void AbortMenuUpdates() {
 bool IsMenuRunning() { return RunningHook != nullptr; }
 
 void ForwardToMenuWndProc(const host::Message& message) {
-    if (RunningHook) RunningHook(&message);
+    if (RunningHook) RunningHook.load()(&message);
 }

@@ -1,6 +1,7 @@
 // VARNOK_MATCH_TICKS makes the first three matches as long as it says, and the first one of sixteen players.
 #include "base/text.h"
 #include "game/flow/menu_app.h"
+#include "game/flow/menu_library.h"
 #include "game/interface/items.h"
 #include "game/session/players.h"
 #include "game/session/protocol.h"
@@ -131,6 +132,7 @@ void SitInTheMenuOnce() {
     if (std::exchange(done, true)) return;
     const int before = gPacketCounter;
     const std::jthread leave([] {
+        while (!IsMenuRunning()) host::Sleep(0.1);
         host::Sleep(4);
         host::PostMessage({.Id = host::MessageId::KeyDown, .Key = host::Key::Escape});
     });
