@@ -94,7 +94,7 @@ Samples ComposeTune(int seed, int bars) {
     Composer composer{tune, {static_cast<uint32_t>(seed)}, tonic, beat};
     const auto& roots = kChordRoots[seed % std::size(kChordRoots)];
     for (int bar = 0; bar < bars; ++bar) composer.Bar(bar * kBeatsPerBar * beat, roots[bar % std::size(roots)]);
-    Normalise(tune, 0.4f);
+    Normalise(tune, 0.5f);
     return tune;
 }
 

@@ -179,7 +179,7 @@ Samples Murmur(std::string_view text, float pitch) {
                 {.Wave = Hiss, .Pitch = 2400, .Level = 0.15f, .Start = start, .Length = kLetterTime, .Attack = 0.02f});
         }
     }
-    Normalise(samples, 0.6f);
+    Normalise(samples, 0.9f);
     return samples;
 }
 

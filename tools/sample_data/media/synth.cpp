@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kRate = kSampleRate;
 constexpr float kRelease = 0.03f;
-constexpr float kEffectPeak = 0.7f;
+constexpr float kEffectPeak = 0.9f;
 
 size_t SampleCount(float seconds) { return ToInt<size_t>(seconds * kRate); }
 
