@@ -98,6 +98,7 @@ TEST(Duel, SteadyFireStopsGrowingTheTables) {
     const std::vector<size_t> warm = sizes();
     duel.Fight(8 * kTicksPerRound, watch);
     // Chance may still set a new record for some kind of effect; a leak adds hundreds.
-    for (size_t i = 0; i < warm.size(); ++i) EXPECT_LE(sizes()[i], warm[i] * 1.1) << i;
+    constexpr size_t kPoolBlock = 64;
+    for (size_t i = 0; i < warm.size(); ++i) EXPECT_LE(sizes()[i], warm[i] + std::max(warm[i] / 10, kPoolBlock)) << i;
     EXPECT_GT(warm[3], 0u);
 }
