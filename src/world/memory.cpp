@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::ptrdiff_t kChunkSize = 1 << 20;
+// The table of blocks is short, and a thousand actors with their effects fill a few hundred megabytes.
+constexpr std::ptrdiff_t kChunkSize = 4 << 20;
 // A larger request that does not fit gets a block of its own rather than wasting the rest of the chunk.
 constexpr std::ptrdiff_t kSmallRequest = 2048;
 constexpr std::ptrdiff_t kAlignment = 8;

@@ -31,20 +31,6 @@ size_t EntryAt(int index) { return sizeof(int32_t) + index * kEntrySize; }
 
 int32_t IntAt(ByteSpan file, size_t place) { return ByteReader(file.subspan(place), "objects.dat").I32(); }
 
-// Much quicker than a whole new tree: the model's record is appended, and the type's entry pointed at it.
-void ReplaceModel(std::string_view name, const sample::Model& model) {
-    Bytes file = host::ReadFile("objects.dat").value();
-    int index = 0;
-    while (!EqualsNoCase(reinterpret_cast<const char*>(&file[EntryAt(index)]), name)) ++index;
-    ByteWriter offset;
-    offset.I32(static_cast<int32_t>(file.size()));
-    std::ranges::copy(offset.Data(), &file[EntryAt(index) + kObjectNameSize]);
-
-    const Bytes alone = sample::ObjectsFile({{std::string(name), model}});
-    file.insert(file.end(), alone.begin() + IntAt(alone, EntryAt(0) + kObjectNameSize), alone.end());
-    (void)host::WriteFile("objects.dat", file);
-}
-
 void WriteLevel() {
     const sample::Terrain island(
         {.CellSize = 400, .Elevation = -ProvingGround::kGroundY, .Roughness = 0, .CoastRadius = 7000});
@@ -72,6 +58,20 @@ Vec3 SurfaceAt(Vec3 place, Face*& face) {
 }
 
 } // namespace
+
+// Much quicker than a whole new tree: the model's record is appended, and the type's entry pointed at it.
+void ReplaceModel(std::string_view name, const sample::Model& model) {
+    Bytes file = host::ReadFile("objects.dat").value();
+    int index = 0;
+    while (!EqualsNoCase(reinterpret_cast<const char*>(&file[EntryAt(index)]), name)) ++index;
+    ByteWriter offset;
+    offset.I32(static_cast<int32_t>(file.size()));
+    std::ranges::copy(offset.Data(), &file[EntryAt(index) + kObjectNameSize]);
+
+    const Bytes alone = sample::ObjectsFile({{std::string(name), model}});
+    file.insert(file.end(), alone.begin() + IntAt(alone, EntryAt(0) + kObjectNameSize), alone.end());
+    (void)host::WriteFile("objects.dat", file);
+}
 
 ProvingGround::ProvingGround() : Play({.Level = kLevel, .Prepare = WriteLevel}) { RespawnMode = false; }
 

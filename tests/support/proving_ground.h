@@ -1,6 +1,7 @@
 // The game on an empty, level island in a calm, deep sea, where nothing disturbs what a test puts there.
 #pragma once
 
+#include "sample_data/kit/mesh.h"
 #include "support/play.h"
 
 class ProvingGround : public Play {
@@ -25,6 +26,9 @@ public:
     // Deletes the vehicle, if there is still one, and puts the hero back at his start.
     void Abandon(Player& vehicle);
 };
+
+// Gives a type of the tree's objects.dat another model.
+void ReplaceModel(std::string_view name, const sample::Model& model);
 
 // How many active projects there are of the type.
 int CountProjects(const char* name);

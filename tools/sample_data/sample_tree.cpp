@@ -77,7 +77,7 @@ void WriteSampleTree() {
     RemoveCaches();
     tree.Write();
     WriteFirstOptions();
-    MakeAIMaps();
+    MakeAIMaps(LevelPlans());
     RemoveCaches(); // those that loading the levels has just left
 }
 

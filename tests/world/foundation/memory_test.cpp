@@ -9,10 +9,10 @@ TEST(ChunkMemory, SmallBlocksAreAlignedNeighbours) {
     EXPECT_EQ(Carve(0), nullptr);
     EXPECT_EQ(Carve(-5), nullptr);
     std::byte* first = Carve(3);
-    EXPECT_EQ(Carve((1 << 20) - 8 - 96), first + 8);
+    EXPECT_EQ(Carve((4 << 20) - 8 - 96), first + 8);
     // A large request does not give up the 96 bytes that are left.
     Carve(2049);
-    EXPECT_EQ(Carve(96), first + (1 << 20) - 96);
+    EXPECT_EQ(Carve(96), first + (4 << 20) - 96);
 }
 
 TEST(ChunkMemory, The128thBlockIsFatal) {

@@ -5,9 +5,11 @@
 
 namespace sample {
 
+struct LevelPlan;
+
 // aiinfo.dat, the scripts that make each type fight, and the probe with which they look for a clear shot.
 void AddAITypes(Tree& tree);
 // Has the game's own builder make the AI map of each single-player level in the tree that has just been written.
-void MakeAIMaps();
+void MakeAIMaps(std::span<const LevelPlan> plans);
 
 } // namespace sample

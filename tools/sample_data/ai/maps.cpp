@@ -47,10 +47,10 @@ TextureHandle BlankTexture(std::string_view, bool) {
 
 } // namespace
 
-void MakeAIMaps() {
+void MakeAIMaps(std::span<const LevelPlan> plans) {
     std::fflush(nullptr);
     std::vector<pid_t> children;
-    for (const LevelPlan& plan : LevelPlans()) {
+    for (const LevelPlan& plan : plans) {
         if (plan.Number >= kFirstNetworkLevel) continue;
         host::RemoveFile(LevelPath(plan, "AIMap.raw"));
         children.push_back(fork());
@@ -64,7 +64,7 @@ void MakeAIMaps() {
     }
     if (!succeeded) FatalError("Could not make the AI maps");
     // Four megabytes a level that say nothing new.
-    for (const LevelPlan& plan : LevelPlans()) host::RemoveFile(LevelPath(plan, "AIMap_8bit.raw"));
+    for (const LevelPlan& plan : plans) host::RemoveFile(LevelPath(plan, "AIMap_8bit.raw"));
 }
 
 } // namespace sample
