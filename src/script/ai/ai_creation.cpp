@@ -109,14 +109,6 @@ constexpr Vec3 kShipGunOffset{0, -1, -350};
 constexpr Vec3 kAirshipGunOffset{0, 72, 20};
 constexpr Vec3 kMountedGunLooksAt{0, 0, -10};
 
-ActorType TypeOfName(std::string_view name) {
-    for (const auto& [typeName, type] : kTypeNames) {
-        if (EqualsNoCase(typeName, BeforeDot(name))) return type;
-    }
-    std::printf("AI Name:%s NameAndExt:%s\n", std::string(BeforeDot(name)).c_str(), std::string(name).c_str());
-    FatalError("CreateAI(): incorrect type.");
-}
-
 void TurnAround(Player& gun) { RotateProject(BodyOf(gun), BodyOf(gun).Up.R, kPi); }
 
 Player& CreateGunAI(const char* name, Vec3 carrier, Vec3 offset) {
@@ -160,12 +152,20 @@ void StartInFlight(Player& plane) {
 
 } // namespace
 
+ActorType ActorTypeOfAI(std::string_view name) {
+    for (const auto& [typeName, type] : kTypeNames) {
+        if (EqualsNoCase(typeName, BeforeDot(name))) return type;
+    }
+    std::printf("AI Name:%s NameAndExt:%s\n", std::string(BeforeDot(name)).c_str(), std::string(name).c_str());
+    FatalError("CreateAI(): incorrect type.");
+}
+
 void CheckAIName(std::string_view name) {
     if (name.size() >= kAINameSize) FatalError("AI name too long: %s", std::string(name).c_str());
 }
 
 AI& CreateAI(std::string_view name, AIModes mode, float radius, const Route& route) {
-    const ActorType type = TypeOfName(name);
+    const ActorType type = ActorTypeOfAI(name);
     CheckAIName(name);
     if (route.size() < 2) FatalError("AI->nRoutes=%d\n", static_cast<int>(route.size()));
 

@@ -3,7 +3,9 @@
 
 #include "script/ai/ai.h"
 
-// `name` is "type.extension". The player stands on the route's first point and faces the second.
+// `name` is "type.extension", here and below. An unknown type is fatal.
+ActorType ActorTypeOfAI(std::string_view name);
+// The player stands on the route's first point and faces the second.
 AI& CreateAI(std::string_view name, AIModes mode, float radius, const Route& route);
 // A name that would not fit into a saved game is fatal.
 void CheckAIName(std::string_view name);

@@ -172,16 +172,16 @@ TEST_F(GameBuiltins, CommandComputerPlayers) {
 
 TEST_F(GameBuiltins, SpeakAndShow) {
     CleanUpDialogue();
-    EXPECT_EQ(Call("ZOLPlayDlg", "bh1farm", HeroBody, 9, 0.5, 0.25, kR), 0);
+    EXPECT_EQ(Call("ZOLPlayDlg", "bh1done1", HeroBody, 9, 0.5, 0.25, kR), 0);
     const Dlg* line = GetCurrentDlg();
     ASSERT_TRUE(line);
     EXPECT_THAT(std::tie(line->Speaker, line->Project, line->Volume, line->Range),
                 testing::FieldsAre(&Hero, &Game.Body(), 0.5f, 0.25f));
-    Call("ZOLPlayDlg", "bh1won", kOwn, 0, 1, 1, kR);
+    Call("ZOLPlayDlg", "bh1done3", kOwn, 0, 1, 1, kR);
     EXPECT_TRUE(line->Next);
     Call("ZOLStopDlg", 0, "");
     Hero.Health = 0;
-    EXPECT_EQ(Call("ZOLPlayDlg", "bh1won", HeroBody, 0, 1, 1, kR), kUntouched);
+    EXPECT_EQ(Call("ZOLPlayDlg", "bh1done3", HeroBody, 0, 1, 1, kR), kUntouched);
     EXPECT_FALSE(line->Next);
     Hero.Health = 100;
     EXPECT_THAT(Printed("ZOLPlayFX", kOwn, "missing", 1, 1, 0), HasSubstr("SOUNDS\\FX\\missing.WAV"));

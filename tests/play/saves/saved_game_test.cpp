@@ -152,7 +152,7 @@ TEST(SavedGame, AFightLoadsInANewProcess) {
     };
     Play play({.Level = 2, .Prepare = prepare, .CommandLine = "4711 6"});
     EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
-    EXPECT_THAT(play.Output(), testing::AllOf(HasSubstr("LoadScriptEvent(watchTower)"), HasSubstr("LoadGame:Sound")));
+    EXPECT_THAT(play.Output(), testing::AllOf(HasSubstr("LoadScriptEvent(watch)"), HasSubstr("LoadGame:Sound")));
     PlayOn(play, 3000);
 }
 

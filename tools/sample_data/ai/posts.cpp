@@ -1,6 +1,8 @@
 #include "sample_data/ai/posts.h"
 
 #include "base/text.h"
+#include "sample_data/vehicles/vehicles.h"
+#include "script/ai/ai_creation.h"
 
 namespace sample {
 namespace {
@@ -13,6 +15,15 @@ char LetterOf(AIMode mode) { return mode == AIMode::Guard ? 'g' : mode == AIMode
 
 } // namespace
 
+void ReportFall(ScriptBuilder& script, const char* event, const ScriptBuilder::Body& startup) {
+    const Var number = script.Variable();
+    script.Function("startup", [&](Var extension) {
+        script.Set(number, extension);
+        startup();
+    });
+    script.Function(event, [&] { script.If(number >= kFirstWanted, [&] { script.Tell("fallen", number); }); });
+}
+
 Post Sentry(std::string name, Spot where, float heading) {
     return {std::move(name), AIMode::Guard, {where, Toward(where, heading, 100)}};
 }
@@ -20,6 +31,23 @@ Post Sentry(std::string name, Spot where, float heading) {
 Post Patrol(std::string name, std::vector<Spot> route) { return {std::move(name), AIMode::Patrol, std::move(route)}; }
 
 Post Reserve(std::string name, std::vector<Spot> route) { return {std::move(name), AIMode::Spawn, std::move(route)}; }
+
+Post Emplaced(std::string name, Spot where, float heading) {
+    Post post = Sentry(std::move(name), where, heading);
+    post.Lift = RideHeight(ActorTypeOfAI(post.Name));
+    return post;
+}
+
+Post Driven(std::string name, std::vector<Spot> route, float seconds) {
+    // It starts level, so on a slope it needs some room.
+    constexpr float kDrop = 4;
+    const float lift = RideHeight(ActorTypeOfAI(name)) + kDrop;
+    return {std::move(name), AIMode::Patrol, std::move(route), lift, seconds};
+}
+
+Post Flown(std::string name, std::vector<Spot> route, float height, float seconds) {
+    return {std::move(name), AIMode::Patrol, std::move(route), height, seconds};
+}
 
 std::vector<Spot> Circuit(Area area, int points) {
     std::vector<Spot> route;

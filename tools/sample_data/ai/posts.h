@@ -1,13 +1,17 @@
 // The computer players that a level posts, and the writer of its AI.DAT.
 #pragma once
 
+#include "sample_data/kit/script_builder.h"
 #include "sample_data/levels/placement.h"
 #include "script/ai/ai.h"
 
 namespace sample {
 
-// One whose name ends in this number or a higher one calls "fallen" in the main script, with the number, when it dies.
 constexpr int kFirstWanted = 100;
+// If the number in the name of the script's project is kFirstWanted or more, the event calls "fallen" in the main
+// script with that number. `startup` is the rest of the script's function of that name.
+void ReportFall(
+    ScriptBuilder& script, const char* event, const ScriptBuilder::Body& startup = [] {});
 
 struct Post {
     std::string Name; // "type.number"
@@ -22,6 +26,10 @@ Post Sentry(std::string name, Spot where, float heading);
 Post Patrol(std::string name, std::vector<Spot> route);
 // A patrol that only comes when a script spawns it.
 Post Reserve(std::string name, std::vector<Spot> route);
+// A vehicle or a gun that stands and fights, and one that takes so many seconds for each segment of its route.
+Post Emplaced(std::string name, Spot where, float heading);
+Post Driven(std::string name, std::vector<Spot> route, float seconds);
+Post Flown(std::string name, std::vector<Spot> route, float height, float seconds = 1);
 // Clockwise around the area, from its north.
 std::vector<Spot> Circuit(Area area, int points = 8);
 

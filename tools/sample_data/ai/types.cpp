@@ -41,6 +41,8 @@ constexpr std::pair<const char*, int> kLightlyArmoured[] = {
 
 // These fire only while they attack.
 constexpr const char* kGuns[] = {"AAGun3", "GGGun", "ZeppeGun", "BunkerS", "BunkerG", "Plane", "Plane2"};
+// The other vehicles that an objective may name.
+constexpr const char* kWantedVehicles[] = {"Tank", "Tank2", "Truck", "mercedes", "trains", "batlshia", "batlshig"};
 
 constexpr float kSightRange = 900;
 constexpr float kGunmanRange = 500;
@@ -62,14 +64,11 @@ void AttackOnSight(ScriptBuilder& script) {
 
 ScriptBuilder CreatureScript(const Creature& creature) {
     ScriptBuilder script;
-    const Var number = script.Variable();
-    script.Function("startup", [&](Var extension) {
-        script.Set(number, extension);
+    ReportFall(script, "killed", [&] {
         script.Call("ZOLSetAIVars", "", AIVar::MaxViewRange, kSightRange);
         if (creature.Temper == Temper::Gunman) script.Call("ZOLSetAIVars", "", AIVar::ViewRange, kGunmanRange);
     });
     if (creature.Temper != Temper::Peaceful) AttackOnSight(script);
-    script.Function("killed", [&] { script.If(number >= kFirstWanted, [&] { script.Tell("fallen", number); }); });
     return script;
 }
 
@@ -81,9 +80,11 @@ void AddAITypes(Tree& tree) {
     for (const Creature& creature : kCreatures) {
         tree.AddFile(Format("GLOBAL\\%s.scr", creature.Name), CreatureScript(creature).Build());
     }
-    ScriptBuilder gun;
-    AttackOnSight(gun);
-    for (const char* name : kGuns) tree.AddFile(Format("GLOBAL\\%s.scr", name), gun.Build());
+    ScriptBuilder crew;
+    ReportFall(crew, "killed");
+    for (const char* name : kWantedVehicles) tree.AddFile(Format("GLOBAL\\%s.scr", name), crew.Build());
+    AttackOnSight(crew);
+    for (const char* name : kGuns) tree.AddFile(Format("GLOBAL\\%s.scr", name), crew.Build());
 }
 
 } // namespace sample

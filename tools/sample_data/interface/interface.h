@@ -6,7 +6,6 @@
 namespace sample {
 
 struct LevelPlan;
-struct Story;
 
 void AddFonts(Tree& tree);
 // The two sheets of the panels and bars, the sights and the map's markers.
@@ -19,6 +18,6 @@ void AddScreens(Tree& tree);
 void AddStories(Tree& tree);
 // The picture behind a level's mission text and results.
 void AddBriefingBackdrop(Tree& tree, int level, std::string_view title);
-void AddMissionMap(Tree& tree, const LevelPlan& plan, const Story& story);
+void AddMissionMap(Tree& tree, const LevelPlan& plan);
 
 } // namespace sample

@@ -93,12 +93,12 @@ Picture LandMap(const Tree& tree, const LevelPlan& plan, const Terrain& terrain)
 
 int RowTop(size_t objective) { return kCardTop + 24 + kRowHeight * static_cast<int>(objective); }
 
-void DrawCard(Picture& map, const Story& story, bool done) {
-    Draw(map, {Oblong(Faint(kCoal, 200), kCardLeft, kCardTop, kCardRight, RowTop(story.Objectives.size()) + 4, 5)});
-    Letter(map, ToUpper(story.Title), kCardLeft + 8, kCardTop + 17, {12, kBrass, 1});
-    for (size_t i = 0; i < story.Objectives.size(); ++i) {
+void DrawCard(Picture& map, const LevelPlan& plan, bool done) {
+    Draw(map, {Oblong(Faint(kCoal, 200), kCardLeft, kCardTop, kCardRight, RowTop(plan.Objectives.size()) + 4, 5)});
+    Letter(map, ToUpper(plan.Story.Title), kCardLeft + 8, kCardTop + 17, {12, kBrass, 1});
+    for (size_t i = 0; i < plan.Objectives.size(); ++i) {
         Draw(map, CheckBox(done), {kCardLeft + 5, static_cast<float>(RowTop(i))});
-        Letter(map, story.Objectives[i], kCardLeft + 23, RowTop(i) + 12, {11, done ? kGreen : kPaper});
+        Letter(map, plan.Objectives[i].Text, kCardLeft + 23, RowTop(i) + 12, {11, done ? kGreen : kPaper});
     }
 }
 
@@ -118,14 +118,14 @@ Bytes MatrixFile(const Projection& projection) {
 }
 
 // The card lies in quarter 0, which has a second picture with every objective done.
-void AddObjectiveCard(Tree& tree, Picture& map, const LevelPlan& plan, const Story& story) {
+void AddObjectiveCard(Tree& tree, Picture& map, const LevelPlan& plan) {
     Picture done = map;
-    DrawCard(map, story, false);
-    DrawCard(done, story, true);
+    DrawCard(map, plan, false);
+    DrawCard(done, plan, true);
     tree.AddTexture(Format("map%d0a.tga", plan.Number), Quarter(done, 0));
 
     std::string rows = "0\n";
-    for (size_t i = 0; i < story.Objectives.size(); ++i) {
+    for (size_t i = 0; i < plan.Objectives.size(); ++i) {
         rows += Format("%d,%d,%d,%d\n", kCardLeft, RowTop(i), kCardRight - kCardLeft, kRowHeight);
     }
     tree.AddText(LevelPath(plan, "MAPOBJ.TXT"), rows);
@@ -133,10 +133,10 @@ void AddObjectiveCard(Tree& tree, Picture& map, const LevelPlan& plan, const Sto
 
 } // namespace
 
-void AddMissionMap(Tree& tree, const LevelPlan& plan, const Story& story) {
+void AddMissionMap(Tree& tree, const LevelPlan& plan) {
     const Terrain terrain(plan.Land);
     Picture map = LandMap(tree, plan, terrain);
-    if (!story.Objectives.empty()) AddObjectiveCard(tree, map, plan, story);
+    if (!plan.Objectives.empty()) AddObjectiveCard(tree, map, plan);
     for (int quarter = 0; quarter < 4; ++quarter) {
         tree.AddTexture(Format("map%d%d.tga", plan.Number, quarter), Quarter(map, quarter));
     }

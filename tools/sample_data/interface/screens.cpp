@@ -17,6 +17,8 @@ constexpr Rgb kNight{18, 24, 36};
 
 Picture Hills(Rgb glow, int seed) {
     constexpr int kRidges = 4;
+    Rgb slopes[kRidges];
+    for (int ridge = 0; ridge < kRidges; ++ridge) slopes[ridge] = Mix(glow, kNight, 0.5f + 0.16f * ridge);
     Picture picture(kWidth, kHeight);
     for (int x = 0; x < kWidth; ++x) {
         const float u = static_cast<float>(x) / kWidth;
@@ -27,11 +29,11 @@ Picture Hills(Rgb glow, int seed) {
         for (int y = 0; y < kHeight; ++y) {
             Rgb colour = Mix(kNight, glow, Square(y / 330.0f));
             for (int ridge = 0; ridge < kRidges; ++ridge) {
-                colour = Mix(colour, Mix(glow, kNight, 0.5f + 0.16f * ridge), y - crests[ridge]);
+                colour = Mix(colour, slopes[ridge], y - crests[ridge]);
             }
             // Grain hides the bands that a 16-bit texture would show.
             const float grain = 0.05f * WhiteNoise(x, y, seed);
-            picture.At(x, y) = {Mix(Brighten(colour, 0.97f), {160, 160, 160}, grain)};
+            picture.At(x, y) = {Mix(colour, {160, 160, 160}, grain)};
         }
     }
     return picture;

@@ -9,6 +9,8 @@
 namespace sample {
 namespace {
 
+constexpr float kHeadquartersPitch = 105; // hertz
+
 // The same English serves in every column.
 constexpr const char* kLanguages[] = {"ENG", "ITA", "SPA", "FRA", "GER"};
 
@@ -56,71 +58,74 @@ std::string ShotLineName(const LevelPlan& plan, size_t shot) { return Format("bh
 
 bool IsCampaignLevel(const LevelPlan& plan) { return plan.Number < kFirstNetworkLevel; }
 
-Story CompleteStory(const LevelPlan& plan) {
-    Story story = plan.Story;
-    if (!IsCampaignLevel(plan)) return story;
-    if (story.Title.empty()) story.Title = Format("Sector %d", plan.Number);
-    if (story.Orders.empty()) story.Orders = "Scout the sector and deal with whatever you find there.";
-    if (story.Objectives.empty()) story.Objectives = {"Secure the sector"};
-    if (story.Shots.empty() && !plan.Objects.empty()) {
-        story.Shots = {{plan.Objects.back().Name, "This is the ground you will be crossing. Stay alert."}};
-    }
-    return story;
-}
-
-std::string MissionText(const LevelPlan& plan, const Story& story) {
-    std::string text = "ORDERS\n\n" + story.Orders + "\n\nOBJECTIVES\n\n";
-    for (const std::string& objective : story.Objectives) {
-        text += Format("-%c%s\n", TextCode::kHangingIndent, objective.c_str());
+std::string MissionText(const LevelPlan& plan) {
+    std::string text = "ORDERS\n\n" + plan.Story.Orders + "\n\nOBJECTIVES\n\n";
+    for (const Objective& objective : plan.Objectives) {
+        text += Format("-%c%s\n", TextCode::kHangingIndent, objective.Text.c_str());
     }
     return plan.Number == 1 ? text + kControlsPage : text;
 }
 
-std::string ResultTemplate(const Story& story) {
+std::string ResultTemplate(const LevelPlan& plan) {
     std::string text = "REPORT ON MISSION *#\n\n";
-    for (const std::string& objective : story.Objectives) {
-        text += Format("%c %s\n", TextCode::kHangingIndent, objective.c_str());
+    for (const Objective& objective : plan.Objectives) {
+        text += Format("%c %s\n", TextCode::kHangingIndent, objective.Text.c_str());
     }
     return text + kResultFigures;
 }
 
-std::string FlyThrough(const LevelPlan& plan, const Story& story) {
+std::string FlyThrough(const LevelPlan& plan) {
     std::string text;
-    for (size_t i = 0; i < story.Shots.size(); ++i) {
-        const Shot& shot = story.Shots[i];
+    for (size_t i = 0; i < plan.Story.Shots.size(); ++i) {
+        const Shot& shot = plan.Story.Shots[i];
         text += Format("Text:%s\nName:%s\nDist:%g\nYaw:%g\nPitch:%g\n", ShotLineName(plan, i).c_str(),
                        shot.Target.c_str(), shot.Stand.Distance, shot.Stand.Yaw, shot.Stand.Pitch);
     }
     return text;
 }
 
-std::string MapObjects(const LevelPlan& plan, const Story& story) {
-    std::vector<MapObject> objects = story.MapObjects;
-    for (const Placement& vehicle : plan.Vehicles) objects.push_back({vehicle.Name, "transport"});
-    if (!IsCampaignLevel(plan)) objects.insert(objects.end(), {{"flaga", "team1flag"}, {"flagb", "team2flag"}});
+const char* MarkerOf(Goal goal) {
+    return goal == Goal::Defeat ? "bombthis" : goal == Goal::Fetch ? "interestingstuff" : "exit";
+}
 
+std::string MapObjects(const LevelPlan& plan) {
     std::string text;
-    for (const MapObject& object : objects) text += Format("Name:%s\nType:%s\n", object.Target.c_str(), object.Marker);
+    const auto mark = [&](const std::string& name, const char* marker) {
+        text += Format("Name:%s\nType:%s\n", name.c_str(), marker);
+    };
+    for (const Objective& objective : plan.Objectives) {
+        for (const std::string& target : objective.Targets) mark(target, MarkerOf(objective.Goal));
+    }
+    for (const Placement& vehicle : plan.Vehicles) {
+        if (vehicle.Name != "aibird") mark(vehicle.Name, "transport");
+    }
+    if (IsCampaignLevel(plan)) return text;
+    mark("flaga", "team1flag");
+    mark("flagb", "team2flag");
     return text;
 }
 
-std::vector<SpokenLine> SpokenLines(const LevelPlan& plan, const Story& story) {
-    constexpr float kHeadquartersPitch = 105;
-    std::vector<SpokenLine> lines = story.Lines;
-    for (size_t i = 0; i < story.Shots.size(); ++i) {
-        lines.push_back({ShotLineName(plan, i), story.Shots[i].Text, kHeadquartersPitch});
+// The second letter of a line's name picks the portrait; "h" is headquarters.
+std::vector<Named<std::string>> SpokenLines(const LevelPlan& plan) {
+    if (!IsCampaignLevel(plan)) return {};
+    std::vector<Named<std::string>> lines{{OpeningLineName(plan), plan.Story.Opening}};
+    for (size_t i = 0; i < plan.Objectives.size(); ++i) {
+        lines.push_back({PraiseLineName(plan, i), plan.Objectives[i].Praise});
+    }
+    for (size_t i = 0; i < plan.Story.Shots.size(); ++i) {
+        lines.push_back({ShotLineName(plan, i), plan.Story.Shots[i].Text});
     }
     return lines;
 }
 
-void AddLevelFiles(Tree& tree, const LevelPlan& plan, const Story& story) {
-    AddMissionMap(tree, plan, story);
-    tree.AddText(LevelPath(plan, "mobjs.dat"), MapObjects(plan, story));
+void AddLevelFiles(Tree& tree, const LevelPlan& plan) {
+    AddMissionMap(tree, plan);
+    tree.AddText(LevelPath(plan, "mobjs.dat"), MapObjects(plan));
     if (!IsCampaignLevel(plan)) return;
-    AddBriefingBackdrop(tree, plan.Number, story.Title);
-    tree.AddText(LevelPath(plan, "mission.dat"), InAllLanguages(MissionText(plan, story)));
-    tree.AddText(LevelPath(plan, "endbrf.dat"), InAllLanguages(ResultTemplate(story)));
-    tree.AddText(LevelPath(plan, "brief.dat"), FlyThrough(plan, story));
+    AddBriefingBackdrop(tree, plan.Number, plan.Story.Title);
+    tree.AddText(LevelPath(plan, "mission.dat"), InAllLanguages(MissionText(plan)));
+    tree.AddText(LevelPath(plan, "endbrf.dat"), InAllLanguages(ResultTemplate(plan)));
+    tree.AddText(LevelPath(plan, "brief.dat"), FlyThrough(plan));
 }
 
 } // namespace
@@ -130,11 +135,10 @@ void AddStories(Tree& tree) {
     for (const auto& [name, text] : kUnspokenLines) dialogue += DialogueEntry(name, text);
 
     for (const LevelPlan& plan : LevelPlans()) {
-        const Story story = CompleteStory(plan);
-        AddLevelFiles(tree, plan, story);
-        for (const SpokenLine& line : SpokenLines(plan, story)) {
-            dialogue += DialogueEntry(line.Name, line.Text);
-            AddSpokenLine(tree, line.Name, line.Text, line.Pitch);
+        AddLevelFiles(tree, plan);
+        for (const auto& [name, text] : SpokenLines(plan)) {
+            dialogue += DialogueEntry(name, text);
+            AddSpokenLine(tree, name, text, kHeadquartersPitch);
         }
     }
     tree.AddText("dialogue.dat", dialogue);

@@ -10,12 +10,6 @@ bool Picture::HasAlpha() const {
     return std::ranges::any_of(Pixels, [](const Pixel& pixel) { return pixel.Alpha != 255; });
 }
 
-Rgb Mix(Rgb from, Rgb to, float share) {
-    share = std::clamp(share, 0.0f, 1.0f);
-    const auto mix = [&](int a, int b) { return ToInt<uint8_t>(a + (b - a) * share + 0.5f); };
-    return {mix(from.Red, to.Red), mix(from.Green, to.Green), mix(from.Blue, to.Blue)};
-}
-
 Rgb Brighten(Rgb colour, float factor) {
     const auto scale = [&](int channel) { return ToInt<uint8_t>(channel * factor + 0.5f); };
     return {scale(colour.Red), scale(colour.Green), scale(colour.Blue)};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/colour.h"
+#include "base/math.h"
 
 #include <vector>
 
@@ -37,7 +38,13 @@ Picture PaintPicture(int width, int height, Shade shade) {
 }
 
 // The share is limited to 0 to 1, and the channels to their range.
-Rgb Mix(Rgb from, Rgb to, float share);
+inline Rgb Mix(Rgb from, Rgb to, float share) {
+    if (share <= 0) return from;
+    if (share >= 1) return to;
+    const int weight = ToInt(share * 256);
+    const auto mix = [weight](int a, int b) { return static_cast<uint8_t>((a * 256 + (b - a) * weight + 128) / 256); };
+    return {mix(from.Red, to.Red), mix(from.Green, to.Green), mix(from.Blue, to.Blue)};
+}
 Rgb Brighten(Rgb colour, float factor);
 
 // All from 0 to 1. The smooth kinds repeat after 1 in u and v, so that textures tile.

@@ -10,8 +10,6 @@ constexpr Spot kLanding{0, -3100};
 constexpr Spot kFarm{0, -1200};
 constexpr Spot kLookout{1900, 2100};
 
-constexpr float kItemLift = 5;
-
 LandShape Island() {
     return {
         .CoastRadius = 3500,
@@ -31,25 +29,14 @@ Story Landing() {
         .Orders = "A boat has put you ashore on the south beach with nothing but a knife. Friends have left weapons "
                   "along the road.\n\nFollow it north and clear the farm of its three guards. Then make your way past "
                   "the lake to the lookout, defeat its captain and take the tower.",
-        .Objectives = {"Clear the farm", "Defeat the lookout's captain", "Reach the lookout tower"},
+        .Opening = "Pick up the pistol ahead of you and follow the road north.",
         .Shots = {{"cottage.farm", "The road from the beach leads to this farm. Expect company.", {560, -0.5f, -0.4f}},
                   {"car", "A car stands in the yard. It is a long walk without it.", {170, -0.8f, -0.35f}},
                   {"tower.goal",
                    "This is the lookout. Reach it, and the island is ours to watch.",
                    {560, -0.4f, -0.4f}}},
-        .MapObjects = {{"cottage.farm", "interestingstuff"}, {"tower.goal", "exit"}},
-        .Lines = {{"bh1start", "Pick up the pistol ahead of you and follow the road north."},
-                  {"bh1farm", "The farm is clear. Take the car and drive on to the lookout."},
-                  {"br1capt", "That was their captain."},
-                  {"bh1won", "The lookout is ours. Well done."}},
     };
 }
-
-enum Objective { kClearFarm = 1, kBeatCaptain, kReachTower };
-
-constexpr int kFarmGuards = 3; // numbered from kFirstWanted
-constexpr int kCaptain = 110;
-constexpr float kTowerReach = 170;
 
 std::vector<Post> Garrison() {
     return {
@@ -63,47 +50,6 @@ std::vector<Post> Garrison() {
         Patrol("vakt2.3", Circuit({kLookout, 120})),
         Sentry("Officer1.110", {1900, 2300}, kSouth),
     };
-}
-
-// Clear the farm, beat the captain at the lookout, then go to its tower.
-void Mission(ScriptBuilder& script, const LevelPlan& plan) {
-    const Var farmGuards = script.Variable(), captainLives = script.Variable();
-    const auto say = [&](const char* line) { script.Ask("ZOLPlayDlg", line, kOwn, 0, 1, 1); };
-
-    script.Function("startup", [&] {
-        SetUpScene(script, plan);
-        script.Set(farmGuards, kFarmGuards);
-        script.Set(captainLives, true);
-    });
-    script.Function("PrepareWorld", [&] {
-        say("bh1start");
-        script.Later(1, "watchTower");
-    });
-    script.Function("fallen", [&](Var who) {
-        script.If(who == kCaptain, [&] {
-            script.Set(captainLives, false);
-            script.Call("ZOLDoneObjective", kBeatCaptain, false);
-            say("br1capt");
-            script.Return();
-        });
-        script.Set(farmGuards, farmGuards - 1);
-        script.If(farmGuards == 1, [&] { script.Call("ZOLSpawnAI", "dog1.1"); });
-        script.If(farmGuards == 0, [&] {
-            script.Call("ZOLDoneObjective", kClearFarm, false);
-            say("bh1farm");
-        });
-    });
-    script.Function("watchTower", [&] {
-        const Var hero = script.Ask("ZOLGetPlayerInx", 0), tower = script.Ask("ZOLGetProjectNr", "tower.goal", -1);
-        script.If(farmGuards > 0 || captainLives || script.Ask("ZOLGetDistance", hero, tower) > kTowerReach, [&] {
-            script.Later(0.5, "watchTower");
-            script.Return();
-        });
-        script.Call("ZOLDoneObjective", kReachTower, false);
-        say("bh1won");
-        script.Later(4, "win");
-    });
-    script.Function("win", [&] { script.Call("ZOLEndGame", 1); });
 }
 
 } // namespace
@@ -149,7 +95,14 @@ LevelPlan Level1() {
                    {"boulder", {{0, 0}, 3600}, 40}},
         .Posts = Garrison(),
         .Story = Landing(),
-        .MainScript = Mission,
+        .Objectives = {{Goal::Defeat,
+                        {"Officer1.100", "vakt2.101", "Officer1.102"},
+                        "Clear the farm",
+                        "The farm is clear. Take the car and drive on to the lookout.",
+                        "dog1.1"},
+                       {Goal::Defeat, {"Officer1.110"}, "Defeat the lookout's captain", "That was their captain."},
+                       {Goal::Reach, {"tower.goal"}, "Reach the lookout tower", "The lookout is ours. Well done."}},
+        .ClosingFilm = "m1c4.smk",
     };
 }
 

@@ -9,8 +9,6 @@ constexpr Spot kCampA{0, -900}, kCampB{0, 900};
 constexpr Spot kAirstrip{1500, 0};
 constexpr Spot kLake{-1900, 0};
 
-constexpr float kItemLift = 5;
-
 Spot Opposite(Spot spot) { return {-spot.X, -spot.Z}; }
 
 // Camp A's placements, followed by camp B's.
@@ -70,13 +68,6 @@ std::vector<Placement> Vehicles() {
     return vehicles;
 }
 
-void MainScript(ScriptBuilder& script, const LevelPlan& plan) {
-    script.Function("startup", [&] {
-        script.Call("ZOLSetRespawnMode", true);
-        SetUpScene(script, plan);
-    });
-}
-
 } // namespace
 
 LevelPlan Level128() {
@@ -100,7 +91,6 @@ LevelPlan Level128() {
         .Vehicles = Vehicles(),
         .Walls = {{{-160, -1180}, {160, -1180}}, {{160, 1180}, {-160, 1180}}},
         .Groves = {{"pine", {{0, 0}, 3400}, 110}, {"oak", {{900, -1800}, 1100}, 20}},
-        .MainScript = MainScript,
     };
 }
 

@@ -21,23 +21,27 @@ void AddMark(Tree& tree, std::string_view name) {
     if (!tree.FindModel(BeforeDot(name))) tree.AddModel(BeforeDot(name), {});
 }
 
-Bytes MainScriptOf(const LevelPlan& plan) {
+ScriptBuilder NetworkScript(const LevelPlan& plan) {
     ScriptBuilder script;
-    if (plan.MainScript) {
-        plan.MainScript(script, plan);
-    } else {
-        script.Function("startup", [&] { SetUpScene(script, plan); });
+    script.Function("startup", [&] {
+        script.Call("ZOLSetRespawnMode", true);
+        SetUpScene(script, plan);
+    });
+    return script;
+}
+
+std::vector<LevelPlan> GatherPlans() {
+    std::vector<LevelPlan> plans;
+    for (const auto& some : {{Level1()}, InlandLevels(), CoastLevels(), HighlandLevels(), {Level128()}}) {
+        plans.insert(plans.end(), some.begin(), some.end());
     }
-    return script.Build();
+    return plans;
 }
 
 } // namespace
 
 const std::vector<LevelPlan>& LevelPlans() {
-    static const std::vector<LevelPlan> plans = {
-        Level1(),
-        Level128(),
-    };
+    static const std::vector<LevelPlan> plans = GatherPlans();
     return plans;
 }
 
@@ -54,6 +58,7 @@ std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terra
     for (const Spot start : plan.TeamAStarts) all.push_back({teamA, start, kNorth, kStartLift});
     for (const Spot start : plan.TeamBStarts) all.push_back({"TeamBPos", start, kNorth, kStartLift});
     add(plan.Objects);
+    for (const Stash& stash : plan.Stashes) add(LayOut(stash));
     for (Placement vehicle : plan.Vehicles) {
         vehicle.Lift += RideHeight(static_cast<ActorType>(FindActorTypeByPrefix(BeforeDot(vehicle.Name))));
         all.push_back(vehicle);
@@ -65,6 +70,7 @@ std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terra
 
 void SetUpScene(ScriptBuilder& script, const LevelPlan& plan) {
     SetUpLandscape(script, LandName(plan), plan.Sky, plan.ViewDistance);
+    if (plan.Weather != WeatherKind::None) script.Call("ZOLSetWeatherType", plan.Weather, "");
 }
 
 void AddLevel(Tree& tree, const LevelPlan& plan) {
@@ -73,7 +79,8 @@ void AddLevel(Tree& tree, const LevelPlan& plan) {
     for (const Placement& vehicle : plan.Vehicles) AddMark(tree, vehicle.Name);
     tree.AddText(LevelPath(plan, "World.DAT"), WorldText(AllPlacements(plan, terrain), terrain));
     tree.AddText(LevelPath(plan, "AI.DAT"), AIText(plan.Posts, terrain));
-    tree.AddFile(LevelPath(plan, "mainscr.scr"), MainScriptOf(plan));
+    tree.AddFile(LevelPath(plan, "mainscr.scr"),
+                 (plan.Objectives.empty() ? NetworkScript(plan) : MissionScript(plan)).Build());
 }
 
 void AddLevels(Tree& tree) {

@@ -1,10 +1,12 @@
 // The plans of the sample's levels, from which everything in their folders is written.
 #pragma once
 
+#include "platform/render/weather.h"
 #include "sample_data/ai/posts.h"
 #include "sample_data/interface/story.h"
 #include "sample_data/kit/script_builder.h"
 #include "sample_data/kit/tree.h"
+#include "sample_data/levels/mission.h"
 #include "sample_data/levels/placement.h"
 #include "sample_data/levels/sky.h"
 
@@ -14,25 +16,30 @@ struct LevelPlan {
     int Number = 0;
     LandShape Land;
     sample::Sky Sky = Sky::Day;
+    WeatherKind Weather = WeatherKind::None;
     float ViewDistance = 3600;
 
     std::vector<Spot> TeamAStarts; // the single player's too; players start facing north
     std::vector<Spot> TeamBStarts;
     std::vector<Placement> Objects;
+    std::vector<Stash> Stashes;
     // Each is named after its actor type, or the start of that name. It stands on its wheels unless it is lifted.
     std::vector<Placement> Vehicles;
     std::vector<std::vector<Spot>> Walls;
     std::vector<Grove> Groves;
     std::vector<Post> Posts;
 
+    // A network level has none of these.
     sample::Story Story;
-
-    // Writes the main script, whose "startup" begins with SetUpScene. Without it the script does only that.
-    void (*MainScript)(ScriptBuilder& script, const LevelPlan& plan) = nullptr;
+    std::vector<Objective> Objectives;
+    const char* ClosingFilm = nullptr;
 };
 
-// Each level has a file of its own.
 LevelPlan Level1();
+// Levels 2 to 5, 6 to 8 and 9 to 12.
+std::vector<LevelPlan> InlandLevels();
+std::vector<LevelPlan> CoastLevels();
+std::vector<LevelPlan> HighlandLevels();
 LevelPlan Level128();
 
 const std::vector<LevelPlan>& LevelPlans();
@@ -43,7 +50,7 @@ std::string LevelPath(const LevelPlan& plan, std::string_view file);
 std::string LandName(const LevelPlan& plan);
 // All that its World.DAT lists.
 std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terrain);
-// The calls that set the level's light, sky and landscape.
+// The calls that set the level's light, sky, landscape and weather.
 void SetUpScene(ScriptBuilder& script, const LevelPlan& plan);
 
 // One level, in a tree that has the skies, the scenery and the land's textures.

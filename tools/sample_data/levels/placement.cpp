@@ -27,6 +27,17 @@ std::string AxisLine(const char* label, Vec3 axis) { return Format("%s: %f %f %f
 
 } // namespace
 
+Placement LitLamp(Spot where) { return {"lamppost.1", where, kNorth, kLampHeight}; }
+
+std::vector<Placement> LayOut(const Stash& stash) {
+    constexpr float kSpacing = 40;
+    std::vector<Placement> row;
+    for (const char* item : stash.Items) {
+        row.push_back({item, {stash.First.X, stash.First.Z + kSpacing * std::ssize(row)}, kEast, kItemLift});
+    }
+    return row;
+}
+
 std::vector<Placement> Strew(const Grove& grove, const Terrain& terrain) {
     const Spot centre = grove.Where.Centre;
     RandomGenerator random{static_cast<uint32_t>(ToInt(centre.X * 7 + centre.Z + grove.Where.Radius) + grove.Count)};

@@ -16,6 +16,14 @@ struct Placement {
     float Lift = 0; // above the ground or the water
 };
 
+constexpr float kItemLift = 5;
+
+// Items in a row that runs north from the spot, so that a player who walks along it picks them all up.
+struct Stash {
+    Spot First;
+    std::vector<const char*> Items;
+};
+
 // Scenery strewn over an area, clear of water, roads, clearings and steep ground.
 struct Grove {
     const char* Type;
@@ -23,6 +31,9 @@ struct Grove {
     int Count;
 };
 
+// A lamp post that shines; a plain "lamppost" does not.
+Placement LitLamp(Spot where);
+std::vector<Placement> LayOut(const Stash& stash);
 std::vector<Placement> Strew(const Grove& grove, const Terrain& terrain);
 // Pieces of wall from corner to corner.
 std::vector<Placement> WallAlong(const std::vector<Spot>& corners);

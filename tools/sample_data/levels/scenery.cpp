@@ -131,12 +131,12 @@ Model LampPost() {
 
 Bytes LampScript() {
     ScriptBuilder script;
-    script.Function("startup", [&] {
+    script.Function("startup", [&](Var number) {
         for (const ProjectVar motion : {ProjectVar::Moving, ProjectVar::Rotating, ProjectVar::HitsOthers}) {
             script.Call("ZOLSetProjectVars", kOwn, motion, false);
         }
         // Neither the lamp nor its neighbours are in their places yet.
-        script.Later(0.0, "light");
+        script.If(number > 0, [&] { script.Later(0.0, "light"); });
     });
     script.Function("light", [&] { script.Call("ZOLSetLight", kOwn, 255, 214, 140, LightMode::Lamp); });
     return script.Build();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kSeaDepth = 160;
 constexpr float kCoastWidth = 1400;
+constexpr float kRimWidth = 1100;
 constexpr float kLeastDepth = 10; // so that waves do not lay the bottom bare
 constexpr float kClearingRim = 500;
 constexpr float kRoadVerge = 500;
@@ -48,6 +49,8 @@ float Terrain::Relief(Spot spot) const {
     for (const Hill& hill : Plan.Hills) {
         elevation += hill.Height * Ease(1 - Distance(AsPoint(spot), AsPoint(hill.Foot.Centre)) / hill.Foot.Radius);
     }
+    const float intoRim = Length(AsPoint(spot)) + kRimWidth - HalfSize();
+    elevation += Plan.RimHeight * (1 + rolling) * Ease(intoRim / kRimWidth);
     if (Plan.CoastRadius == 0) return elevation;
     const float offshore = Length(AsPoint(spot)) + rolling * kCoastWidth / 2 - Plan.CoastRadius;
     return std::lerp(elevation, -kSeaDepth, Ease(offshore / kCoastWidth));

@@ -31,6 +31,7 @@ struct LandShape {
     float Roughness = 40; // how far it rolls above and below that
     int Seed = 1;
     float CoastRadius = 0; // beyond it the land sinks into the sea; 0 for no sea
+    float RimHeight = 0;   // of the mountains that hide the edge of a land without sea
     sample::Climate Climate = Climate::Meadow;
     std::vector<Hill> Hills;
     std::vector<Area> Clearings; // level ground

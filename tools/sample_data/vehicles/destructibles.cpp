@@ -1,6 +1,7 @@
 // Scenery that breaks, topples, explodes or falls from the sky, and the templates of explosions.
 #include "actors/effects/effect.h"
 #include "base/text.h"
+#include "sample_data/ai/posts.h"
 #include "sample_data/kit/animation_file.h"
 #include "sample_data/kit/script_builder.h"
 #include "sample_data/vehicles/vehicles.h"
@@ -76,6 +77,17 @@ void AddBarrel(Tree& tree) {
 
     const Mesh shape = Drum({}, 4.5f, 12, kRedLead) + Drum({0, -5, 0}, 4.6f, 2, {{220, 190, 60}});
     AddScripted(tree, "barrel", {shape, BoundsOf(shape)}, script);
+}
+
+// What missions send the player to blow up. One blast is enough, be it that of a barrel beside it.
+void AddFuelTank(Tree& tree) {
+    ScriptBuilder script;
+    ReportFall(script, "Destroyed", [&] {
+        SetUp(script, {{ProjectVar::MainProject, true}, {ProjectVar::HitPoints, 90}, {ProjectVar::Mass, 5000}});
+    });
+    const Mesh shape = Drum({0, 8, 0}, 36, 12, kConcrete) + Drum({}, 32, 56, kPlating) +
+                       Drum({0, -32, 0}, 32.5f, 10, kRedLead) + Rod({0, -56, 0}, {0, -66, 0}, 32, 5, 10, kBrightMetal);
+    AddScripted(tree, "fueltank", {shape, Rod({0, 8, 0}, {0, -58, 0}, 33, 33, 8)}, script);
 }
 
 // From open, at 0, to packed. The game scales the animation up.
@@ -159,6 +171,7 @@ void AddDestructibles(Tree& tree) {
               {ProjectVar::Pushable, true},
               {ProjectVar::HitPoints, 20}});
     AddBarrel(tree);
+    AddFuelTank(tree);
     AddParachuteDrop(tree);
 
     tree.AddModel("exptria", {Polygon({{}, {1, 0, 0}, {0, 1, 0}}, kPlating)});

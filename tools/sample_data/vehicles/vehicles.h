@@ -11,8 +11,8 @@ void AddVehicles(Tree& tree);
 // How far above the land or the water to make a vehicle so that it stands on its wheels, or floats.
 float RideHeight(ActorType type);
 
-// For levels to place, each with its origin on the ground: "fence" shatters, "tpole" topples, "barrel" explodes, and
-// "supplies" is thrown about by blasts. "dropbox" comes down from wherever it is placed, on a parachute.
+// For levels to place, each with its origin on the ground: "fence" shatters, "tpole" topples, "barrel" and "fueltank"
+// explode, and "supplies" is thrown about by blasts. "dropbox" comes down from wherever it is placed, on a parachute.
 void AddDestructibles(Tree& tree);
 
 } // namespace sample
