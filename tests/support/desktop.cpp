@@ -61,6 +61,7 @@ Desktop::Desktop(const std::vector<std::string>& gameArguments) {
     std::vector<std::string> words{"env", "DISPLAY=" + Display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                    BuildFolder() + "/bin/game"};
     words.insert(words.end(), gameArguments.begin(), gameArguments.end());
+    host::RemoveFile(kOutputFile); // or an earlier game's lines could be taken for this one's
     Game = Spawn(words, kOutputFile);
 }
 

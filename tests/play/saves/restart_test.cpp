@@ -20,6 +20,18 @@ public:
     void Await(const std::string& text) {
         if (!Screen.WaitForOutput(text)) throw std::runtime_error("never printed " + text + ":\n" + Screen.Output());
     }
+    // On a busy machine a frame can outlast any press of a fixed length.
+    void HoldUntil(const std::string& key, const std::string& text) {
+        Screen.Do("keydown " + key);
+        Await(text);
+        Screen.Do("keyup " + key);
+    }
+    void WinLevel() {
+        Screen.Do("type plomvakid");
+        Await("Godmode activated!");
+        HoldUntil("F10", "Got EndGameStatus=1");
+        Await("Save LangInx");
+    }
     // The menu reads its state when it opens.
     void UseMenu(const std::string& keys) {
         Await("Load LangInx");
@@ -34,14 +46,17 @@ public:
     }
     void UseGameMenu(const std::string& keys) {
         SleepSeconds(1.5);
-        Screen.Press("Escape");
-        Await("Save LangInx");
+        HoldUntil("Escape", "Save LangInx");
         UseMenu(keys);
     }
     void SkipBriefing() {
-        for (const char* stage : {"Start Pre Briefing", "InitBriefing"}) {
-            Await(stage);
-            Screen.Press("Escape", 1);
+        Await("Start Pre Briefing");
+        // Each stage ends only when the key is let go.
+        for (const char* next : {"InitBriefing", "DoBriefing finished"}) {
+            int tries = 0;
+            do {
+                Screen.Press("Escape", 1);
+            } while (!Screen.WaitForOutput(next, 10) && ++tries < 10);
         }
         Await("TotalLoadTime");
     }
@@ -99,11 +114,7 @@ TEST_F(Restart, ANewResolutionResumesTheGameOrStartsALostLevelAfresh) {
     EXPECT_THAT(person.CommandLine(), testing::EndsWith(" 4711 7 "));
 
     // A level that has ended cannot be saved.
-    person.Screen.Do("type plomvakid");
-    person.Await("Godmode activated!");
-    person.Screen.Press("F10");
-    person.Await("Got EndGameStatus=1");
-    person.Await("Save LangInx");
+    person.WinLevel();
     person.UseGameMenu(nextResolution);
     person.Await("ScreenResX=1024 ScreenResY=768");
     EXPECT_THAT(person.CommandLine(), testing::EndsWith(" 4711 2 "));
@@ -119,12 +130,8 @@ TEST_F(Restart, WinningStartsTheNextLevelAndLeavesNothingBehind) {
     const std::vector<int> oldLobby = person.Screen.Children();
     ASSERT_EQ(oldLobby.size(), 1u);
 
-    person.Screen.Do("type plomvakid");
-    person.Await("Godmode activated!");
-    person.Screen.Press("F10");
-    person.Await("Got EndGameStatus=1");
-    person.Await("Save LangInx");
-    person.Screen.Press("space", 1);
+    person.WinLevel();
+    person.HoldUntil("space", "Before FreeAllChunkMemory");
     person.Await("LEVEL2\\");
     person.SkipBriefing();
 
