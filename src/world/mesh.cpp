@@ -38,17 +38,17 @@ void DuplicateVertices(const Object& source, Object& copy) {
 
 void DuplicateFaces(const Object& source, Object& copy) {
     copy.FaceBase = FMax();
-    const std::span<Face> faces = MallocFaces(static_cast<int>(source.DrawFaces.size()));
+    const std::span<Face> faces = MallocFaces(static_cast<int>(source.Faces.size()));
     copy.Faces = copy.DrawFaces = NewChunkArray<Face*>(faces.size(), "Could not allocate pFaces in DuplicateFaces");
     for (Face& face : faces) {
         const int index = face.Index;
-        const Face& model = *source.DrawFaces[index];
+        const Face& model = *source.Faces[index];
         face = model;
         face.Index = index;
         face.Corners = CounterpartsIn(copy, model.Corners, "Could not allocate pVertices in DuplicateFaces");
         face.TexCoord = NewChunkArray<TexCoord>(model.TexCoord.size(), "Could not allocate TexCoord.");
         std::ranges::copy(model.TexCoord, face.TexCoord.begin());
-        copy.DrawFaces[index] = &face;
+        copy.Faces[index] = &face;
     }
 }
 

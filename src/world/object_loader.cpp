@@ -206,7 +206,7 @@ void CalcVertexNormals(Object& object) {
     if (object.Vertices.empty() || !object.Normals.empty()) return;
     object.Normals = NewChunkArray<Vec3>(object.Vertices.size());
     for (Vertex* vertex : object.Vertices) vertex->P = {};
-    for (const Face* face : object.DrawFaces) {
+    for (const Face* face : object.Faces) {
         const auto& corners = face->Corners;
         const Vec3 normal = UnitOr(Cross(corners[1]->R - corners[0]->R, corners[2]->R - corners[0]->R));
         for (Vertex* corner : corners) corner->P += normal;

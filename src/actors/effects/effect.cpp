@@ -4,6 +4,7 @@
 #include "actors/effects/trace.h"
 #include "base/fatal.h"
 #include "game/flow/menu_state.h"
+#include "world/faces.h"
 #include "world/hierarchy.h"
 #include "world/object_database.h"
 #include "world/random_table.h"
@@ -15,21 +16,13 @@ namespace {
 
 constexpr float kEffectRange = 2500;
 
-template <typename Change>
-void ForEachFace(Project& project, int levels, Change change) {
-    GetObjects(project);
-    for (const Object* object : std::span(project.Details).first(levels)) {
-        if (!object) continue;
-        for (Face* face : object->DrawFaces) change(*face);
-    }
-}
-
-void SetStyle(Project& project, int levels, uint8_t alpha, FaceFlags flags, Rgb colour) {
-    ForEachFace(project, levels, [&](Face& face) {
+void SetStyle(Project& project, size_t levels, uint8_t alpha, FaceFlags flags, Rgb colour) {
+    const auto restyle = [&](Face& face) {
         face.Alpha = alpha;
         face.Flags = flags;
         face.Colour = colour;
-    });
+    };
+    ForEachFace(project, restyle, levels);
 }
 
 void SetQuadSize(Project& quad, float base, float rate, float Vec3::*secondAxis) {
@@ -73,7 +66,7 @@ float LifeShareOf(const Project& project) {
 }
 
 void SetProjectFaceTexture(Project& project, TextureHandle texture) {
-    ForEachFace(project, kDetailLevels, [&](Face& face) {
+    ForEachFace(project, [&](Face& face) {
         face.Texture = texture;
         face.Alpha = kTranslucent;
     });
@@ -88,7 +81,7 @@ void SetProjectFaceStyle1(Project& project, uint8_t alpha, FaceFlags flags, Rgb 
 }
 
 void SetProjectColour(Project& project, uint8_t alpha, FaceFlags flags, Rgb colour) {
-    ForEachFace(project, kDetailLevels, [&](Face& face) {
+    ForEachFace(project, [&](Face& face) {
         face.Alpha = alpha;
         face.Flags.Clear(FaceFlag::AmbientTinted);
         face.Flags.Set(flags);
@@ -97,7 +90,7 @@ void SetProjectColour(Project& project, uint8_t alpha, FaceFlags flags, Rgb colo
 }
 
 void SetProjectAlpha(Project& project, uint8_t alpha) {
-    ForEachFace(project, kDetailLevels, [&](Face& face) { face.Alpha = alpha; });
+    ForEachFace(project, [&](Face& face) { face.Alpha = alpha; });
 }
 
 void SetProjectOpacity(Project& project, uint8_t opacity) { project.Opacity = opacity / 256.0f; }
@@ -107,10 +100,10 @@ void SetQuadSizeXY(Project& quad, float base, float rate) { SetQuadSize(quad, ba
 void SetQuadSizeXZ(Project& quad, float base, float rate) { SetQuadSize(quad, base, rate, &Vec3::Z); }
 
 Face& QuadFace(const Object& object) {
-    if (object.DrawFaces.empty() || object.DrawFaces[0]->Corners.size() < 4) {
+    if (object.Faces.empty() || object.Faces[0]->Corners.size() < 4) {
         FatalError("The mesh %s must begin with a face of four corners", GetDataIndexName(object.Dataindex));
     }
-    return *object.DrawFaces[0];
+    return *object.Faces[0];
 }
 
 void SetSquareCorners(Project& quad, float halfSize) {

@@ -38,7 +38,7 @@ TraceRecord* TraceRecordOf(const Project& ribbon) {
 }
 
 void SortTraceVertices(const Object* mesh) {
-    if (!mesh || mesh->DrawFaces.empty()) FatalError("No Air trace object\n");
+    if (!mesh || mesh->Faces.empty()) FatalError("No Air trace object\n");
     const std::span<Vertex*> vertices = mesh->Vertices;
     if (vertices.size() % 2 != 0) FatalError("AirTrace to short?\n");
     std::vector<size_t> order(vertices.size());
@@ -77,7 +77,7 @@ void LaySegment(Project& ribbon, TraceRecord& record, Vec3 advance) {
     record.Filled = std::min(record.Filled + 1, pairs + 2);
 }
 
-uint8_t AlphaOf(const Project& ribbon) { return ribbon.Large()->DrawFaces[0]->Alpha; }
+uint8_t AlphaOf(const Project& ribbon) { return ribbon.Large()->Faces[0]->Alpha; }
 
 void FadeTrace(Project& ribbon) {
     const TraceRecord* record = TraceRecordOf(ribbon);

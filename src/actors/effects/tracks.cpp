@@ -41,7 +41,7 @@ void SpawnTrackPrint(Project& owner, Vec3 offset, std::string_view name, float s
     print.Position.R = owner.Position.R + offset - Vec3{0, 1, 0};
     print.ViewDistanceFactor = kAlwaysInView;
     print.TickCallback = FadeTrackPrint;
-    for (Face* face : print.Large()->DrawFaces) face->Flags.Set(FaceFlag::ColourAsGiven);
+    for (Face* face : print.Large()->Faces) face->Flags.Set(FaceFlag::ColourAsGiven);
 }
 
 void LeaveFootprints(Project& body) {

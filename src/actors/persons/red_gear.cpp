@@ -8,6 +8,7 @@
 #include "game/session/players.h"
 #include "game/session/teams.h"
 #include "platform/media/sound.h"
+#include "world/faces.h"
 #include "world/views.h"
 
 #include <algorithm>
@@ -88,10 +89,7 @@ void SetTeamUniform(const Player& player, Project& part) {
     static const TextureHandle uniforms[] = {RequestTexture("russian.tga", false), RequestTexture("allied.tga", false),
                                              RequestTexture("kaka7.tga", false)};
     SetFlags(part, ProjectFlag::KeepsObjects);
-    GetObjects(part);
-    for (const Object* detail : part.Details) {
-        for (Face* face : detail->Faces) {
-            if (std::ranges::count(uniforms, face->Texture)) face->Texture = uniforms[TeamOf(player)];
-        }
-    }
+    ForEachFace(part, [&](Face& face) {
+        if (std::ranges::count(uniforms, face.Texture)) face.Texture = uniforms[TeamOf(player)];
+    });
 }

@@ -26,13 +26,6 @@ bool Loaded = false;
 constexpr std::pair<const char*, ArmourClass> kArmourNames[] = {
     {"HEAVY", ArmourClass::Heavy}, {"LIGHT", ArmourClass::Light}, {"None", ArmourClass::None}};
 
-// The word after the label; empty when the line has another label.
-std::string_view ValueOf(std::string_view line, std::string_view label) {
-    if (!line.starts_with(label)) return {};
-    line = Trim(line.substr(label.size()));
-    return GetToken(line, " \t");
-}
-
 ArmourClass ArmourOfName(std::string_view name) {
     for (const auto& [armourName, armour] : kArmourNames) {
         if (EqualsNoCase(name, armourName)) return armour;
@@ -41,32 +34,32 @@ ArmourClass ArmourOfName(std::string_view name) {
 }
 
 const std::string& NeededLine(TableText& text, const AIInfo& entry) {
-    if (const std::string* line = text.NextLine()) return *line;
+    if (!text.AtEnd()) return text.Next();
     if (text.FromCopy()) FatalError("data3.bin error");
     FatalError("aiinfo.dat error(%s)", entry.Name.c_str());
 }
 
 AIInfo ReadEntry(TableText& text, const std::string& nameLine) {
-    AIInfo entry{std::string(ValueOf(nameLine, "Name:"))};
+    AIInfo entry{std::string(WordAfter(nameLine, "Name:"))};
     if (entry.Name.empty() || entry.Name.size() > kMaxNameLength) {
         FatalError("aiinfo.dat name error nNames=%d found:%s", static_cast<int>(Table.size()), nameLine.c_str());
     }
 
     const std::string* line = &NeededLine(text, entry);
-    if (const std::string_view armour = ValueOf(*line, "Armor:"); !armour.empty()) {
+    if (const std::string_view armour = WordAfter(*line, "Armor:"); !armour.empty()) {
         entry.Armour = ArmourOfName(armour);
         line = &NeededLine(text, entry);
     }
 
-    std::string_view value = ValueOf(*line, "Health:");
+    std::string_view value = WordAfter(*line, "Health:");
     const std::optional<int> health = TakeInt(value);
     if (!health) FatalError("2 health aiinfo.dat error(%s) found:%s", entry.Name.c_str(), line->c_str());
     entry.Health = ToInt<int16_t>(*health);
 
-    line = text.NextLine();
-    value = line ? ValueOf(*line, "Firedelay:") : "";
+    line = &text.Next();
+    value = WordAfter(*line, "Firedelay:");
     const std::optional<float> delay = TakeFloat(value);
-    if (!delay) FatalError("FireDelay: aiinfo.dat error(%s) found:%s", entry.Name.c_str(), line ? line->c_str() : "");
+    if (!delay) FatalError("FireDelay: aiinfo.dat error(%s) found:%s", entry.Name.c_str(), line->c_str());
     entry.FireDelay = *delay;
     return entry;
 }
@@ -75,11 +68,11 @@ AIInfo ReadEntry(TableText& text, const std::string& nameLine) {
 
 void LoadAIInfo() {
     if (Loaded) return;
-    TableText text("aiinfo.dat", "data3.bin");
+    TableText text({"aiinfo.dat", "data3.bin", "data3.bin not found", "data3.bin create error"});
     Table.clear();
-    while (const std::string* line = text.NextLine()) {
+    while (!text.AtEnd()) {
         if (Table.size() == kMaxEntries) FatalError("aiinfo.dat has more than %zu entries", kMaxEntries);
-        Table.push_back(ReadEntry(text, *line));
+        Table.push_back(ReadEntry(text, text.Next()));
     }
     text.WriteCopy();
     Loaded = true;

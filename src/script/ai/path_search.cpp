@@ -56,6 +56,8 @@ struct AStarNode {
     AStarNode* Parent = nullptr;
 };
 
+MapCell Successor(MapCell cell, MapCell step) { return {cell.Column + step.Column, cell.Row + step.Row}; }
+
 int NodeDistance(MapCell a, MapCell b) {
     const int columns = a.Column - b.Column, rows = a.Row - b.Row;
     return columns * columns + rows * rows;
@@ -77,9 +79,9 @@ public:
         first.F = NodeDistance(start, Goal);
         PushOnList(first);
         for (int expansions = 0; OpenList; ++expansions) {
-            AStarNode& node = PopFromList();
+            AStarNode& node = PopFromHashList();
             if (expansions >= maxExpansions || node.Cell == Goal) return node;
-            for (const MapCell step : kSteps) Reach({node.Cell.Column + step.Column, node.Cell.Row + step.Row}, node);
+            for (const MapCell step : kSteps) Reach(Successor(node.Cell, step), node);
         }
         return first;
     }
@@ -109,7 +111,7 @@ private:
         *link = &node;
     }
 
-    AStarNode& PopFromList() {
+    AStarNode& PopFromHashList() {
         AStarNode& node = *OpenList;
         OpenList = node.Next;
         node.IsOpen = false;

@@ -20,31 +20,42 @@ void EncodeCacheLine(std::string& line) { Shift(line, kScrambleOffset); }
 
 void DecodeCacheLine(std::string& line) { Shift(line, -kScrambleOffset); }
 
-TableText::TableText(std::string_view textPath, std::string_view copyPath) : CopyPath(copyPath) {
-    if (const std::optional<Bytes> text = OpenDataFile(textPath)) {
+std::string_view WordAfter(std::string_view line, std::string_view label) {
+    if (!line.starts_with(label)) return {};
+    line = Trim(line.substr(label.size()));
+    return GetToken(line, " \t");
+}
+
+TableText::TableText(const TableFiles& files) : Files(files) {
+    if (const std::optional<Bytes> text = OpenDataFile(files.Text)) {
         TextLines lines(AsText(*text));
         while (const std::optional<std::string_view> line = lines.Next()) {
             if (line->size() >= kRecordSize) {
-                FatalError("%s line %d is too long", std::string(textPath).c_str(), lines.LineNumber());
+                FatalError("%s line %d is too long", files.Text, lines.LineNumber());
             }
             Lines.emplace_back(Trim(*line));
         }
         return;
     }
 
-    const std::optional<Bytes> copy = OpenDataFile(copyPath);
-    if (!copy) FatalError("%s not found", CopyPath.c_str());
+    const std::optional<Bytes> copy = OpenDataFile(files.Copy);
+    if (!copy) FatalError("%s", files.Missing);
     ReadCopy = true;
-    for (ByteReader in(*copy, copyPath); !in.AtEnd();) {
+    for (ByteReader in(*copy, files.Copy); !in.AtEnd();) {
         std::string line = in.Text(kRecordSize);
         DecodeCacheLine(line);
         Lines.emplace_back(Trim(line));
     }
 }
 
-const std::string* TableText::NextLine() {
+bool TableText::AtEnd() {
     while (Position < Lines.size() && Lines[Position].empty()) ++Position;
-    return Position < Lines.size() ? &Lines[Position++] : nullptr;
+    return Position >= Lines.size();
+}
+
+const std::string& TableText::Next() {
+    static const std::string none;
+    return AtEnd() ? none : Lines[Position++];
 }
 
 void TableText::WriteCopy() const {
@@ -54,5 +65,5 @@ void TableText::WriteCopy() const {
         EncodeCacheLine(line += '\n');
         out.Text(line, kRecordSize);
     }
-    if (!WriteDataFile(CopyPath, out.Data())) FatalError("%s create error", CopyPath.c_str());
+    if (!WriteDataFile(Files.Copy, out.Data())) FatalError("%s", Files.Unwritable);
 }

@@ -7,6 +7,7 @@
 #include "host/files.h"
 #include "script/builtins/handlers.h"
 #include "world/animation.h"
+#include "world/faces.h"
 #include "world/object_database.h"
 #include "world/upcalls.h"
 
@@ -38,16 +39,6 @@ constexpr std::pair<ProjectVar, ProjectFlag> kFlagVars[] = {
 
 // By project index: how many ticks its script's animation takes.
 std::vector<float> MorphTicks;
-
-// Gives the project its detail objects first.
-template <typename Visit>
-void ForEachFace(Project& project, Visit&& visit) {
-    GetObjects(project);
-    for (Object* object : project.Details) {
-        if (!object) continue;
-        for (Face* face : object->Faces) visit(*face);
-    }
-}
 
 void UseOwnColours(Project& project) {
     ForEachFace(project, [](Face& face) {

@@ -42,7 +42,7 @@ TEST_F(AIInfoTable, ComesFromTheTextAndIsCopied) {
 TEST_F(AIInfoTable, ComesFromTheScrambledCopyWhenTheTextIsMissing) {
     EXPECT_EQ(FatalText(LoadAIInfo), "data3.bin not found");
     Write("aiinfo.dat", kTable);
-    TableText("aiinfo.dat", "data3.bin").WriteCopy();
+    TableText({"aiinfo.dat", "data3.bin", "", ""}).WriteCopy();
     host::RemoveFile("aiinfo.dat");
     EXPECT_THAT(std::string(AsText(*host::ReadFile("data3.bin"))), testing::Not(testing::HasSubstr("Health")));
     ExpectTheTable();
