@@ -20,16 +20,18 @@ public:
     void Await(const std::string& text) {
         if (!Screen.WaitForOutput(text)) throw std::runtime_error("never printed " + text + ":\n" + Screen.Output());
     }
-    // On a busy machine a frame can outlast any press of a fixed length.
-    void HoldUntil(const std::string& key, const std::string& text) {
-        Screen.Do("keydown " + key);
+    // On a busy machine a frame can outlast a press.
+    void PressUntil(const std::string& key, const std::string& text) {
+        for (int tries = 0; tries < 5; ++tries) {
+            Screen.Press(key, 1);
+            if (Screen.WaitForOutput(text, 10)) return;
+        }
         Await(text);
-        Screen.Do("keyup " + key);
     }
     void WinLevel() {
         Screen.Do("type plomvakid");
         Await("Godmode activated!");
-        HoldUntil("F10", "Got EndGameStatus=1");
+        PressUntil("F10", "Got EndGameStatus=1");
         Await("Save LangInx");
     }
     // The menu reads its state when it opens.
@@ -46,18 +48,13 @@ public:
     }
     void UseGameMenu(const std::string& keys) {
         SleepSeconds(1.5);
-        HoldUntil("Escape", "Save LangInx");
+        PressUntil("Escape", "Save LangInx");
         UseMenu(keys);
     }
     void SkipBriefing() {
         Await("Start Pre Briefing");
-        // Each stage ends only when the key is let go.
-        for (const char* next : {"InitBriefing", "DoBriefing finished"}) {
-            int tries = 0;
-            do {
-                Screen.Press("Escape", 1);
-            } while (!Screen.WaitForOutput(next, 10) && ++tries < 10);
-        }
+        PressUntil("Escape", "InitBriefing");
+        PressUntil("Escape", "DoBriefing finished");
         Await("TotalLoadTime");
     }
     void Quit() {
@@ -131,7 +128,7 @@ TEST_F(Restart, WinningStartsTheNextLevelAndLeavesNothingBehind) {
     ASSERT_EQ(oldLobby.size(), 1u);
 
     person.WinLevel();
-    person.HoldUntil("space", "Before FreeAllChunkMemory");
+    person.PressUntil("space", "Before FreeAllChunkMemory");
     person.Await("LEVEL2\\");
     person.SkipBriefing();
 
