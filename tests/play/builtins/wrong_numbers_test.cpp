@@ -1,5 +1,4 @@
 #include "base/random.h"
-#include "base/text.h"
 #include "play/builtins/builtin_fixture.h"
 #include "script/ai/ai_creation.h"
 #include "script/builtins/table.h"
@@ -11,15 +10,14 @@
 
 namespace {
 
-constexpr int kTrials = 12;
-constexpr int kShards = 4;
+constexpr int kTrials = 40;
 
 // A forked process has no sound thread, and must not find that thread's lock taken.
 struct WithoutSound {
     WithoutSound() { setenv("SDL_AUDIODRIVER", "none", 1); }
 };
 
-class WrongNumbers : WithoutSound, public BuiltinFixture, public testing::WithParamInterface<int> {
+class WrongNumbers : WithoutSound, public BuiltinFixture {
 protected:
     WrongNumbers() {
         AddNewAI("vakt1.1", {0, -66, -2900});
@@ -34,27 +32,35 @@ protected:
         return list[Random.Next() % std::size(list)];
     }
 
-    // A message is a fine outcome, whether it comes from the call or from the ticks after it.
-    bool Survives(const Builtin& builtin, const sample::ScriptBuilder::Values& arguments) {
+    sample::Value AnyArgument(CellKind cell) {
+        if (cell == CellKind::Variable) return kR;
+        return cell == CellKind::Text ? sample::Value(AnyOf(Texts)) : AnyOf(Numbers);
+    }
+
+    void CallAtRandom(const Builtin& builtin) {
+        Own = AnyOf(Owners);
+        Execute([&](sample::ScriptBuilder& script) {
+            for (const CellKind cell : builtin.Cells) script.Push(AnyArgument(cell));
+            script.Emit({Opcode::CallBuiltin, {builtin.Name, builtin.Name + std::strlen(builtin.Name) + 1}});
+        });
+    }
+
+    // In a copy of the game. A message is a fine outcome, whether it comes from a call or from the ticks after them.
+    bool Survives(const Builtin& builtin) {
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            alarm(60);
+            alarm(120);
             close(STDOUT_FILENO);
-            FatalText([&] {
-                Execute([&](sample::ScriptBuilder& script) {
-                    for (const sample::Value& argument : arguments) script.Push(argument);
-                    script.Emit({Opcode::CallBuiltin, {builtin.Name, builtin.Name + std::strlen(builtin.Name) + 1}});
-                });
-                Game.Run(3);
-            });
+            for (int trial = 0; trial < kTrials; ++trial) FatalText([&] { CallAtRandom(builtin); });
+            FatalText([&] { Game.Run(3); });
             _exit(HasFailure());
         }
         int status = 0;
         return waitpid(child, &status, 0) == child && status == 0;
     }
 
-    RandomGenerator Random{static_cast<uint32_t>(GetParam())};
+    RandomGenerator Random;
     std::vector<Project*> Owners;
     std::vector<float> Numbers = {-1, -1, -1, 0, 0, 0, 1, 1, 2, 3, 8, 0.5, -2, 255, 70000, -3e9, 3e38, NAN, INFINITY};
     const std::vector<std::string> Texts = {
@@ -63,26 +69,10 @@ protected:
 
 } // namespace
 
-TEST_P(WrongNumbers, CrashNoBuiltinAndLeaveTheStackAsItWas) {
-    std::string failures;
-    for (size_t index = GetParam(); index < ZOLFunctionTable.size(); index += kShards) {
-        const Builtin& builtin = ZOLFunctionTable[index];
-        for (int trial = 0; trial < kTrials; ++trial) {
-            Own = AnyOf(Owners);
-            sample::ScriptBuilder::Values arguments;
-            std::string call = Format("%s on project %d:", builtin.Name, Own ? Own->ProInx : kNoProject);
-            for (const CellKind cell : builtin.Cells) {
-                const float number = AnyOf(Numbers);
-                const std::string text = AnyOf(Texts);
-                arguments.push_back(cell == CellKind::Number ? number
-                                    : cell == CellKind::Text ? sample::Value(text)
-                                                             : kR);
-                call += cell == CellKind::Text ? " \"" + text + '"' : Format(" %g", number);
-            }
-            if (!Survives(builtin, arguments)) failures += call + "\n";
-        }
+TEST_F(WrongNumbers, CrashNoBuiltinAndLeaveTheStackAsItWas) {
+    std::vector<std::string> failed;
+    for (const Builtin& builtin : ZOLFunctionTable) {
+        if (!Survives(builtin)) failed.push_back(builtin.Name);
     }
-    EXPECT_TRUE(failures.empty()) << failures;
+    EXPECT_THAT(failed, testing::IsEmpty());
 }
-
-INSTANTIATE_TEST_SUITE_P(Shard, WrongNumbers, testing::Range(0, kShards));

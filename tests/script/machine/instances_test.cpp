@@ -121,7 +121,7 @@ TEST_F(Instances, RunDelayedCallsOnTimeAcrossASaveAndALoad) {
 
     ByteWriter saved;
     SaveScriptState(tank, saved);
-    SaveScriptEvents(saved);
+    SaveScriptEvents(saved, [](const Project&) { return true; });
     const Bytes event = {
         17, 0, 0, 0,   static_cast<uint8_t>(tank.ProInx), 0, 0, 0, 5, 0, 0, 0, 'n', 'o', 't', 'e', 0, 0, 0, 0x80, 0x40,
         0,  0, 0, 0x40};
