@@ -10,8 +10,6 @@
 #include "world/hierarchy.h"
 #include "world/random_table.h"
 
-#include <algorithm>
-
 namespace {
 
 // A marker to aim at, which cannot be seen, moved or touched.
@@ -35,9 +33,9 @@ struct ShipType {
     CreateFunc Create;
 };
 
-// By ActorType.
+// By ActorType, each name with its create routine.
 // clang-format off
-constexpr ShipType kShipTypes[] = {
+constexpr ShipType ShipTypeNames[] = {
     {"plane", CreatePlane},            {"car", CreateCar},                {"tank", CreateTank},
     {"heli", nullptr},                 {"red", CreateRed},                {"officer", CreateGuard},
     {"vakt1", CreateGuard},            {"VAKT2", CreateGuard},            {"TRUCK", CreateTruck},
@@ -59,7 +57,7 @@ constexpr ShipType kShipTypes[] = {
     {"ZEPPEGUN", CreateZeppeGun},      {"NEWCIVIL", CreatePrisoner},      {"SVETLANA", CreateSvetlana},
 };
 // clang-format on
-static_assert(std::size(kShipTypes) == kActorTypeCount);
+static_assert(std::size(ShipTypeNames) == kActorTypeCount);
 
 } // namespace
 
@@ -70,7 +68,7 @@ void CreateShip(Player& player, ActorType type, Vec3 position) {
 
     const int number = static_cast<int>(type);
     if (number >= kActorTypeCount) FatalError("Type not found in CreateShip %d", number);
-    const auto& [name, create] = kShipTypes[number];
+    const auto& [name, create] = ShipTypeNames[number];
     if (!create) FatalError("Type not found in CreateShip %s", name);
     create(player, type, position);
 
@@ -80,7 +78,7 @@ void CreateShip(Player& player, ActorType type, Vec3 position) {
     player.Pitch = player.Turn = player.Side = player.Forward = 0;
 }
 
-const char* GetShipTypeName(ActorType type) { return kShipTypes[static_cast<int>(type)].Name; }
+const char* GetShipTypeName(ActorType type) { return ShipTypeNames[static_cast<int>(type)].Name; }
 
 void ApplyTypeAIInfo(ActorType type, Player& player) {
     ApplyAIInfo(Format("my_%s", GetShipTypeName(type)), nullptr, player);

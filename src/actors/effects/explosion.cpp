@@ -3,6 +3,7 @@
 #include "actors/effects/blast_looks.h"
 #include "actors/effects/scenery.h"
 #include "actors/effects/splashes.h"
+#include "actors/hitters.h"
 #include "actors/player.h"
 #include "game/interface/results/mission_stats.h"
 #include "game/session/session.h"
@@ -53,7 +54,7 @@ bool IsAlive(const Player& actor) { return (IsVehicle(actor) ? actor.HitPoints :
 
 // The victim takes it for a blast, not for a direct hit.
 void HurtActor(Project& source, Project& victim, float share) {
-    const bool projectile = source.ShotKind.Has(ShotBit::Projectile);
+    const bool projectile = IsProjectile(source);
     source.ShotKind.Clear(ShotBit::Projectile);
     victim.HitCallback(victim, &source, share * source.ContactDamage, nullptr, nullptr);
     source.ShotKind.Assign(ShotBit::Projectile, projectile);
@@ -136,7 +137,7 @@ bool Explode(Project& project, Project* other, float amount, const Vec3* point, 
         return true;
     } else if (other->Flags.Has(ProjectFlag::IgnoresOwnKind)) {
         return false;
-    } else if (project.ShotKind.Has(ShotBit::Projectile) && IsSceneryTarget(*other)) {
+    } else if (IsProjectile(project) && IsSceneryTarget(*other)) {
         return HitScenery(project, *other);
     }
     Detonate(project, {WorldPositionOf(project)}, false);

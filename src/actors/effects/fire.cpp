@@ -4,6 +4,7 @@
 #include "actors/effects/explosion.h"
 #include "actors/effects/smoke.h"
 #include "actors/player.h"
+#include "game/session/riding.h"
 #include "world/events.h"
 #include "world/hierarchy.h"
 #include "world/lighting.h"
@@ -31,10 +32,8 @@ void Flicker(Rgb& light) {
 }
 
 Project* FirstRider(const Project& vehicle) {
-    for (Project* child : vehicle.Children) {
-        if (child->Owner && !IsVehicle(*child->Owner)) return child;
-    }
-    return nullptr;
+    const Player* driver = DriverOf(vehicle);
+    return driver ? &BodyOf(*driver) : nullptr;
 }
 
 const Project* ModelOf(const Player* player) {

@@ -2,6 +2,7 @@
 
 #include "actors/effects/effect.h"
 #include "actors/effects/fire.h"
+#include "actors/hitters.h"
 #include "actors/player.h"
 #include "game/session/session.h"
 #include "platform/media/sound.h"
@@ -84,7 +85,7 @@ void DestroyScenery(Project& scenery) {
     RaiseScriptEvent(scenery, "Destroyed");
     scenery.HitCallback = nullptr;
     ClearFlags(scenery, kCollides | kSimulated | ProjectFlag::Drawn | ProjectFlag::MainProject);
-    const bool spent = scenery.ShotKind.Has(ShotBit::Projectile) || scenery.Flags.Has(ProjectFlag::WorldItem);
+    const bool spent = IsProjectile(scenery) || scenery.Flags.Has(ProjectFlag::WorldItem);
     SetLifetime(scenery, spent ? 0 : kAfterlife);
 }
 
@@ -92,7 +93,7 @@ bool ShatterSceneryHit(Project& scenery, Project* other, float, const Vec3*, con
     if (RespawnMode || scenery.Flags.Has(ProjectFlag::Invulnerable)) return true;
     if (other) {
         if (other->Mass <= scenery.Mass) return true;
-        if (!other->ShotKind.Has(ShotBit::Projectile) && !IsVehiclePart(*other)) return true;
+        if (!IsProjectile(*other) && !IsVehiclePart(*other)) return true;
     }
     scenery.HitCallback = nullptr;
     ShatterIntoTriangles(scenery, false);

@@ -1,5 +1,6 @@
 // The hit callback of the dog, the wolf and the hyena.
 #include "actors/effects/effect.h"
+#include "actors/hitters.h"
 #include "actors/persons/animals.h"
 #include "actors/persons/bodies.h"
 #include "actors/persons/ground_contact.h"

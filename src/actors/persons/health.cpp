@@ -48,11 +48,7 @@ void Die(Player& player) {
 // The rider of a vehicle answers for what it does. Fire has no cause but remembers who lit it.
 Player* AttackerOf(const Player& victim, const Project* cause) {
     Player* attacker = cause ? cause->Owner : victim.LastAttacker;
-    if (!attacker || !IsVehicle(*attacker)) return attacker;
-    for (const Project* child : BodyOf(*attacker).Children) {
-        if (child->Owner && !IsVehicle(*child->Owner)) return child->Owner;
-    }
-    return nullptr;
+    return attacker && IsVehicle(*attacker) ? DriverOf(BodyOf(*attacker)) : attacker;
 }
 
 // Nothing saves a teammate from being run over.

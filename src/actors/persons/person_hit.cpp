@@ -1,6 +1,7 @@
 // The hit callback of the computer-driven persons.
 #include "actors/effects/blood.h"
 #include "actors/effects/effect.h"
+#include "actors/hitters.h"
 #include "actors/persons/bodies.h"
 #include "actors/persons/ground_contact.h"
 #include "actors/persons/hits.h"

@@ -51,6 +51,7 @@ void StopSkiSound(Project& body) { StopFX(kSkiSound, body); }
 void AlignSkis(Player& player) {
     if (!IsOnSkis(player)) return;
     Project& body = BodyOf(player);
+    // Nothing drives skis: only a slope sets them going.
     body.ContactKind = Contact::Rolls | Contact::SteeredBySpeed;
     for (const RedPart ski : kSkis) AlignToGroundFace(body, PartOf(player, ski));
 }

@@ -1,5 +1,6 @@
 // The player character's hit callback.
 #include "actors/effects/effect.h"
+#include "actors/hitters.h"
 #include "actors/persons/ground_contact.h"
 #include "actors/persons/health.h"
 #include "actors/persons/hits.h"

@@ -5,15 +5,9 @@
 #include "game/session/players.h"
 #include "script/ai/ai_list.h"
 #include "world/events.h"
-#include "world/object_database.h"
 #include "world/upcalls.h"
 
 #include <algorithm>
-
-bool IsProbe(const Project& project) {
-    static constinit TypeName kProbe{"lof"};
-    return kProbe.Matches(project);
-}
 
 bool IsRunOverBy(const Project& body, const Player& vehicle) {
     constexpr float kDeadlySpeed = 2;

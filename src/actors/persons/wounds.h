@@ -6,13 +6,6 @@
 
 constexpr int kDeadlyDamage = 1000;
 
-inline bool IsProjectile(const Project& project) { return project.ShotKind.Has(ShotBit::Projectile); }
-// It does its harm when it goes off, not by touching.
-inline bool IsLiveExplosive(const Project& project) {
-    return project.ShotKind.HasAll(ShotBit::Projectile | ShotBit::Explosion);
-}
-// What the AI sends ahead to test its line of fire.
-bool IsProbe(const Project& project);
 inline bool IsBurning(const Project& body) { return body.Flags.Has(ProjectFlag::LightOn); }
 
 // Each `point` is relative to the body.

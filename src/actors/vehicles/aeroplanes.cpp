@@ -134,7 +134,7 @@ void DropBombs(Player& plane, const Flight& flight) {
     plane.LastShot = gPacketCounter;
     for (const Vec3 rack : flight.BombRacks) {
         DropBomb(plane, rack);
-        --plane.HeavyAmmo;
+        SpendRounds(plane.HeavyAmmo);
     }
 }
 
@@ -153,7 +153,7 @@ void Fly(Player& plane, const Flight& flight) {
     RunPropellers(plane, body, flight);
     if (IsFiring(plane) && !LacksBullets(plane, 1)) {
         FireGunShot(plane, body, body, flight.Muzzle);
-        --plane.Bullets;
+        SpendRounds(plane.Bullets);
     }
     if (plane.Buttons.Has(Button::Jump)) DropBombs(plane, flight);
 }

@@ -22,7 +22,7 @@ void WorkCarTurret(Player& car, Project& body) {
     AdvanceTwinRecoil(car);
     if (IsFiring(car) && !LacksBullets(car, 1)) {
         FireGunShot(car, body, TakeNextBarrel(car, kLeftCannon), kMuzzle);
-        --car.Bullets;
+        SpendRounds(car.Bullets);
     }
 }
 

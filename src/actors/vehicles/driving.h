@@ -26,7 +26,8 @@ struct Throttle {
     float ReverseDecay;
     float MostReverse;
 };
-// There is no reverse pull while the vehicle still rolls forward: it coasts.
+// Pulling back while the vehicle still rolls forward cuts the drive. That is the brake: the ground holds driven wheels
+// to the speed of their drive.
 void StepDrive(Project& body, float input, const Throttle& throttle);
 
 // A steering factor that falls with the speed, so that a fast vehicle takes wide turns.

@@ -43,7 +43,7 @@ void ControlGGGun(Player& gun) {
     if (IsFiring(gun) && !LacksHeavyAmmo(gun, 1)) {
         ++gun.RecoilLeft;
         FireShell(gun, base, PartOf(gun, kBarrel), kMuzzle, kCannonSound, kShellGravityFactor);
-        --gun.HeavyAmmo;
+        SpendRounds(gun.HeavyAmmo);
     }
     UpdateVehicleSounds(base);
 }
@@ -156,7 +156,7 @@ Project& CreateEmplacement(Player& gun, ActorType type, const GunPlan& plan, Vec
                                        .Tick = plan.Smoke}};
     Project& base = BeginVehicle(gun, type, vehicle, start);
     AddBoundParts(gun, plan.Parts);
-    // A second barrel is left out sooner than the rest.
+    // A second barrel's view distance is not matched to the base's, so it vanishes sooner.
     if (gun.nProjects > kBarrel + 1) PartOf(gun, kBarrel + 1).ViewDistanceFactor = 1;
     return base;
 }

@@ -1,11 +1,13 @@
 // The motorcycle. Its physics body is hidden and stays upright on four wheels; the bike that is drawn is a second
 // body, which leans with its rider.
+#include "actors/persons/bodies.h"
 #include "actors/persons/red_gear.h"
 #include "actors/vehicles/vehicle_smoke.h"
 #include "actors/vehicles/vehicle_sounds.h"
 #include "actors/vehicles/vehicles.h"
 #include "actors/vehicles/wheeled.h"
 #include "actors/weapons/supplies.h"
+#include "game/session/riding.h"
 #include "game/session/session.h"
 #include "world/animation.h"
 #include "world/views.h"
@@ -36,13 +38,6 @@ void LoadMotorcycleAnimations(Project& part, const char* file) {
     Morph(part, 0, kUpright, 1);
 }
 
-const Player* DriverOf(const Project& body) {
-    for (const Project* child : body.Children) {
-        if (child->Owner && child->Owner->Type == ActorType::Red) return child->Owner;
-    }
-    return nullptr;
-}
-
 void DressRider(const Player& bike, const Project& body, Project& rider) {
     const bool occupied = bike.Flags.Has(PlayerFlag::Occupied);
     if (occupied && !RespawnMode) return;
@@ -55,9 +50,7 @@ void DressRider(const Player& bike, const Project& body, Project& rider) {
 }
 
 void ShowRider(const Player& bike, const Project& body, Project& rider) {
-    const bool shown = bike.Flags.Has(PlayerFlag::Occupied) && !(IsFirstPersonView() && CarriesLocalPlayer(body));
-    if (shown == rider.Flags.Has(ProjectFlag::Drawn)) return;
-    shown ? SetFlags(rider, ProjectFlag::Drawn) : ClearFlags(rider, ProjectFlag::Drawn);
+    SetDrawn(rider, bike.Flags.Has(PlayerFlag::Occupied) && !(IsFirstPersonView() && CarriesLocalPlayer(body)));
 }
 
 void PoseVisibleBike(const Player& bike, const Project& body) {

@@ -37,11 +37,11 @@ void FireTankWeapon(Player& tank, Project& body, const TankGear& gear) {
     if (gear.Weapon == TankWeapon::FlameThrower) {
         if (LacksFuelAmmo(tank, 1)) return;
         FireFlame(tank, barrel, muzzle);
-        --tank.FuelAmmo;
+        SpendRounds(tank.FuelAmmo);
     } else {
         if (LacksHeavyAmmo(tank, 1)) return;
         FireShell(tank, body, barrel, muzzle, kCannonSound, kShellGravityFactor);
-        --tank.HeavyAmmo;
+        SpendRounds(tank.HeavyAmmo);
     }
     tank.RecoilLeft = 1;
 }

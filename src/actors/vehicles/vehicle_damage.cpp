@@ -2,12 +2,12 @@
 
 #include "actors/effects/scenery.h"
 #include "actors/effects/splashes.h"
+#include "actors/hitters.h"
 #include "actors/vehicles/vehicle_sounds.h"
 #include "actors/vehicles/wreck.h"
 #include "actors/weapons/weapon_table.h"
 #include "base/fatal.h"
 #include "world/landscape.h"
-#include "world/object_database.h"
 #include "world/upcalls.h"
 
 #include <algorithm>
@@ -59,11 +59,8 @@ bool IsAboard(const Project& body, const Player* player) {
 }
 
 Hit Collide(const Player& vehicle, Project& body, const Project& other, float impact) {
-    static constinit TypeName kLineOfFireProbe{"lof"};
-    if (kLineOfFireProbe.Matches(other) || other.Flags.Has(ProjectFlag::Harmless)) return {.Responds = false};
-    if (IsAboard(body, other.Owner)) return {};
-    // A shell does its damage by exploding.
-    if (other.ShotKind.HasAll(ShotBit::Projectile | ShotBit::Explosion)) return {};
+    if (IsProbe(other) || other.Flags.Has(ProjectFlag::Harmless)) return {.Responds = false};
+    if (IsAboard(body, other.Owner) || IsLiveExplosive(other)) return {};
     if (other.ShotKind.Any()) {
         return {ToInt(GetArmourFactor(other.AmmoType, vehicle.ArmourClass) * other.ContactDamage)};
     }

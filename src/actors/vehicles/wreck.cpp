@@ -37,18 +37,10 @@ void Retire(Player& vehicle) {
     AddTimedCall(gPacketCounter, DelayedDeleteVehicle, reinterpret_cast<intptr_t>(&vehicle));
 }
 
-// Only its body makes an actor a passenger: a gas round that sticks to the vehicle has an owner too.
-Player* FirstPassenger(const Player& vehicle) {
-    for (const Project* child : BodyOf(vehicle).Children) {
-        if (child->Owner && child->Owner != &vehicle && IsBodyOf(*child->Owner, *child)) return child->Owner;
-    }
-    return nullptr;
-}
-
 void KillPassengers(Player& vehicle, Project* hitter) {
     constexpr float kDeadly = 10000;
     if (!hitter && vehicle.LastAttacker && vehicle.LastAttacker->nProjects > 0) hitter = &BodyOf(*vehicle.LastAttacker);
-    while (Player* passenger = FirstPassenger(vehicle)) {
+    while (Player* passenger = FirstRiderOf(BodyOf(vehicle))) {
         if (IsVehicle(*passenger)) {
             if (passenger->Type == ActorType::Red) FatalError("DamageVehicle, should not delete RED");
             DettachPlayers(vehicle, *passenger);

@@ -1,4 +1,5 @@
 // What each of the player character's weapons does when the fire button is pressed.
+#include "actors/hitters.h"
 #include "actors/persons/person_weapons.h"
 #include "actors/persons/red.h"
 #include "actors/persons/states.h"
@@ -134,7 +135,7 @@ std::vector<Project*> PacksLaidBy(const Player& player) {
     static constinit TypeName kPack{"ExpPack2"};
     std::vector<Project*> packs;
     ForEachActiveProject([&](Project& project) {
-        if (project.Owner == &player && kPack.Matches(project) && project.ShotKind.Has(ShotBit::Projectile)) {
+        if (project.Owner == &player && kPack.Matches(project) && IsProjectile(project)) {
             packs.push_back(&project);
         }
     });

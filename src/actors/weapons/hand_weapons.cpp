@@ -91,9 +91,7 @@ bool LacksAmmoFor(const Player& player, WeaponKind kind) {
 
 void SpendAmmoFor(Player& player, WeaponKind kind) {
     const HandWeapon& weapon = WeaponOf(kind);
-    if (!weapon.Ammo.Rounds) return;
-    int16_t& rounds = player.*weapon.Ammo.Rounds;
-    rounds = std::max(rounds - weapon.RoundsPerShot, 0);
+    if (weapon.Ammo.Rounds) SpendRounds(player.*weapon.Ammo.Rounds, weapon.RoundsPerShot);
 }
 
 bool IsDetonatorOut(const Player& player) {

@@ -20,14 +20,6 @@ void Dismount(Player& player) {
     IsVehicle(player) ? DettachPlayers(*vehicle, player) : LeaveVehicle(player);
 }
 
-Player* FirstRiderOf(const Project& seat) {
-    for (const Project* child : seat.Children) {
-        Player* owner = child->Owner;
-        if (owner && IsRiding(*owner) && BodyOf(*owner).Mother == &seat) return owner;
-    }
-    return nullptr;
-}
-
 void RemoveRiders(const Project& seat, Record record) {
     while (Player* rider = FirstRiderOf(seat)) {
         const size_t children = seat.Children.size();

@@ -10,6 +10,8 @@
 #include "world/hierarchy.h"
 #include "world/land_queries.h"
 
+#include <algorithm>
+
 namespace {
 
 void CopyRounds(Player& to, const Player& from) {
@@ -133,6 +135,21 @@ void Reattach(Player& rider, Player& vehicle) {
 }
 
 } // namespace
+
+// Only its body makes an actor a rider: a gas round that sticks to the vehicle has an owner too.
+static bool IsRidersBody(const Project* child) { return child->Owner && IsBodyOf(*child->Owner, *child); }
+
+Player* FirstRiderOf(const Project& seat) {
+    const auto rider = std::ranges::find_if(seat.Children, IsRidersBody);
+    return rider == seat.Children.end() ? nullptr : (*rider)->Owner;
+}
+
+Player* DriverOf(const Project& seat) {
+    for (const Project* child : seat.Children) {
+        if (IsRidersBody(child) && !IsVehicle(*child->Owner)) return child->Owner;
+    }
+    return nullptr;
+}
 
 bool IsTipped(const Player& vehicle) {
     constexpr float kLeastUpright = 0.5f;

@@ -10,6 +10,9 @@ enum class Boarding {
 // Seats the rider in the vehicle or, given none, has it get out.
 void ForceChangeVehicle(Player& rider, Player* vehicle, Boarding boarding);
 inline void LeaveVehicle(Player& rider) { ForceChangeVehicle(rider, nullptr, Boarding::Real); }
+// The first actor seated on a vehicle's body, mounted guns included, and the first person. None when there is none.
+Player* FirstRiderOf(const Project& seat);
+Player* DriverOf(const Project& seat);
 bool IsTipped(const Player& vehicle);
 // What the use button does for the human player with that index.
 void UseNearestVehicle(int index);

@@ -4,6 +4,7 @@
 #include "game/session/riding.h"
 #include "platform/media/sound_channels.h"
 #include "script/ai/ai_creation.h"
+#include "support/actors.h"
 #include "support/proving_ground.h"
 #include "world/hierarchy.h"
 
@@ -54,7 +55,7 @@ TEST(Driving, EveryDrivenTypeMakesWaySteersStopsAndReverses) {
     }
 }
 
-TEST(Driving, PullingBackOnlyCutsTheDriveUntilTheVehicleStands) {
+TEST(Driving, PullingBackBrakesAndThenReverses) {
     ProvingGround ground;
     Player& bike = ground.Drive(Motorcycle);
     const Project& body = BodyOf(bike);
@@ -62,8 +63,26 @@ TEST(Driving, PullingBackOnlyCutsTheDriveUntilTheVehicleStands) {
     ASSERT_TRUE(ground.RunUntil([&] { return bike.Forward < 0; }, 30, kBack));
     EXPECT_GT(body.Velocity.Z, 1);
     EXPECT_EQ(body.Drive, 0);
+    EXPECT_TRUE(ground.RunUntil([&] { return body.Velocity.Z <= 0; }, 65, kBack));
     ground.Run(200, kBack);
     EXPECT_FLOAT_EQ(body.Drive, -0.4f);
+}
+
+TEST(Driving, AtTopSpeedNoVehiclePassesThroughAPerson) {
+    ProvingGround ground;
+    for (const ActorType type : {Car, Mercedes, Motorcycle}) {
+        SCOPED_TRACE(GetShipTypeName(type));
+        Player& vehicle = ground.Drive(type);
+        const Project& body = BodyOf(vehicle);
+        ground.Run(500, kAhead);
+        // Each is reached at another point of the vehicle's step.
+        for (int lead = 0; lead < 10; ++lead) {
+            Player& victim = AddPuppet(Vakt1, body.Position.R + body.Dof.R * (150.0f + lead));
+            EXPECT_TRUE(ground.RunUntil([&] { return victim.Health <= 0; }, 50, kAhead)) << lead;
+            DeletePlayer(&victim, Record::Free);
+        }
+        ground.Abandon(vehicle);
+    }
 }
 
 TEST(Driving, TanksTurnOnTheSpotWithTheirTracksRunningAgainstEachOther) {

@@ -123,8 +123,8 @@ void AddPlayerCharacter(Tree& tree) {
 // the game works out where to put footprints.
 void AddBody(Tree& tree) {
     const Mesh hull = Turned(Lathe({{-5.4f, 0}, {-4.4f, 1.5f}, {-1, 3}, {9, 2.6f}, {15, 0}}, 6), kAxisX, -kPi / 2);
-    // A vehicle is only noticed while its front lies between the origin and a vertex. These feelers reach as far as a
-    // car drives in a tick; having no faces, they catch no bullets.
+    // A vehicle is only noticed while its front lies between the origin and a vertex. These feelers reach nearly as
+    // far as a car drives in a tick; having no faces, they catch no bullets.
     constexpr int kFeelers = 8;
     Mesh feelers;
     for (int i = 0; i < kFeelers; ++i) feelers.AddVertex(Turned(kAxisZ * 8, kAxisY, 2 * kPi * i / kFeelers));

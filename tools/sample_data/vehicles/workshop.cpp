@@ -126,7 +126,9 @@ Mesh Fender(Vec3 low, Vec3 high) {
         const float x = Lerp(low, high, static_cast<float>(i) / kGaps).X;
         for (const float z : {low.Z, high.Z}) mesh.AddVertex({x, (low.Y + high.Y) / 2, z});
     }
-    return mesh;
+    constexpr float kBulkheadDepth = 6;
+    const float z = high.Z - kBulkheadDepth;
+    return mesh + Polygon({{low.X, low.Y, z}, {high.X, low.Y, z}, {high.X, high.Y, z}, {low.X, high.Y, z}}, {});
 }
 
 void AddWheel(Tree& tree, const char* name, float radius, const Mesh& shape) {

@@ -41,7 +41,8 @@ Mesh Propeller(int blades, float radius, float width, const Paint& paint);
 Mesh GunBarrel(float back, float length, float radius);
 
 // A collision block for a body that moves. Only vertices strike, so there are more along its ends: with corners
-// alone it would drive past a post that it met head on.
+// alone it would drive past a post that it met head on. A second wall behind the front catches a person whom the
+// first has jumped over in one tick.
 Mesh Fender(Vec3 low, Vec3 high);
 
 // Rolls on the point under its hub.
