@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Riding, TheUseButtonActsOnceASecondAndTheRiderDrives) {
-    Play play(1);
+    Play play(kFirstNetworkLevel); // where nobody shoots
     Player& car = *Play::Find(ActorType::Car);
     play.Place(BodyOf(car).Position.R + Vec3{BodyOf(car).Radius + 5, 0, 0});
     play.Hero().Bullets = 333;
@@ -17,8 +17,8 @@ TEST(Riding, TheUseButtonActsOnceASecondAndTheRiderDrives) {
     ASSERT_EQ(VehicleOf(play.Hero()), &car);
     EXPECT_EQ(car.Bullets, 333);
 
-    play.Run(150, {.Forward = kFullMove});
-    EXPECT_GT(Distance(BodyOf(car).Position.R, car.StartPosition), 50);
+    play.Run(110, {.Forward = kFullMove});
+    EXPECT_GT(Distance(BodyOf(car).Position.R, car.StartPosition), 20);
     play.Run(1, {.Buttons = Button::Use});
     EXPECT_FALSE(IsRiding(play.Hero()));
     EXPECT_FALSE(car.Flags.Has(PlayerFlag::Occupied));

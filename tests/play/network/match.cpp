@@ -6,6 +6,7 @@
 #include "game/session/tick.h"
 #include "host/clock.h"
 #include "host/process.h"
+#include "platform/render/render_funcs.h"
 #include "play/network/bot.h"
 #include "support/play.h"
 #include "support/world_state.h"
@@ -14,6 +15,15 @@
 #include <stdexcept>
 
 namespace {
+
+// A match runs in real time. An instrumented build that drew pictures and reported every tick would fall so far behind
+// that its link was given up.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kInstrumented = true;
+#else
+constexpr bool kInstrumented = false;
+#endif
+constexpr int kTicksPerReport = kInstrumented ? 10 : 1;
 
 constexpr std::string_view kStopped = "stopped: ";
 
@@ -29,8 +39,13 @@ void ChooseOptions(MenuState& state, int number, GameMode mode) {
     state.Options.ScreenResY = number % 2 ? 200 : 480;
 }
 
+// The frames still move the camera and choose what is in view.
+void LeaveOutSlowDrawing() {
+    if (kInstrumented) RenderFuncs.RenderFrameFunc = [] {};
+}
+
 void ReportingHook() {
-    Child::Report(DescribeWorld());
+    if (gPacketCounter % kTicksPerReport == 0) Child::Report(DescribeWorld());
     if (Match::EachTick) Match::EachTick();
     WorldTickCallback();
 }
@@ -44,6 +59,7 @@ void PlayAsMachine(int number, GameMode mode, const std::function<void()>& eachF
     const Play play({.Level = kFirstNetworkLevel,
                      .Prepare = [&] { EditMenuState([&](MenuState& state) { ChooseOptions(state, number, mode); }); },
                      .CommandLine = number == 0 ? "4711 3" : "4711 4",
+                     .Briefing = LeaveOutSlowDrawing,
                      .RealLobby = true});
     kViews[number % std::size(kViews)]();
     Bot bot(number);
@@ -125,13 +141,22 @@ void Match::Take(Machine& machine, const std::string& report) {
         for (const int vehicle : ValuesOf(HumansOf(report), ".rides=")) SawRider |= vehicle >= 0;
     }
     machine.World = report;
-    ++machine.Ticks;
+    machine.Ticks += kTicksPerReport;
+}
+
+std::string Match::DescribeMachines() const {
+    std::string text;
+    for (const Machine& machine : Machines) {
+        text += Format("\nmachine %d: %d ticks%s %s", machine.Number, machine.Ticks,
+                       machine.Process.HasEnded() ? ", ended" : "", machine.StopText.c_str());
+    }
+    return text;
 }
 
 void Match::Watch(const std::function<bool()>& done) {
     constexpr double kPatience = 120;
     for (const double deadline = host::Now() + kPatience; !done(); host::Sleep(0.01)) {
-        if (host::Now() > deadline) throw std::runtime_error("The match does not get there");
+        if (host::Now() > deadline) throw std::runtime_error("The match does not get there:" + DescribeMachines());
         for (Machine& machine : Machines) {
             while (const std::optional<std::string> report = machine.Process.NextReport()) Take(machine, *report);
         }

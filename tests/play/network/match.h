@@ -46,6 +46,7 @@ public:
 
 private:
     void Take(Machine& machine, const std::string& report);
+    std::string DescribeMachines() const;
 
     GameMode Mode;
     ScratchTree Folder; // holds the machines' trees, also of those that are killed

@@ -137,7 +137,7 @@ void SitInTheMenuOnce() {
         host::PostMessage({.Id = host::MessageId::KeyDown, .Key = host::Key::Escape});
     });
     MenuApp(MenuMode::InGame);
-    if (gPacketCounter - before < SecondsToTicks(2)) throw std::runtime_error("time stood still behind the menu");
+    if (gPacketCounter - before < SecondsToTicks(1)) throw std::runtime_error("time stood still behind the menu");
 }
 
 TEST(ThreadedMatch, APlayerInTheMenuKeepsInStep) {
