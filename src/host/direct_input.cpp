@@ -8,15 +8,15 @@ namespace host {
 
 InputDescription InputHardware;
 
-static const DeviceDescription& DescriptionOf(DeviceKind kind) {
-    return kind == DeviceKind::Keyboard ? InputHardware.Keyboard : InputHardware.Mouse;
+static const DeviceDescription& DescriptionOf(InputKind kind) {
+    return kind == InputKind::Keyboard ? InputHardware.Keyboard : InputHardware.Mouse;
 }
 
 InputDevice::~InputDevice() {
     if (Joystick) SDL_JoystickClose(static_cast<SDL_Joystick*>(Joystick));
 }
 
-InputResult InputDevice::SetDataFormat(DeviceKind format) {
+InputResult InputDevice::SetDataFormat(InputKind format) {
     HasFormat = format == Kind;
     return HasFormat ? InputResult::Ok : InputResult::InvalidParam;
 }
@@ -36,7 +36,7 @@ InputResult InputDevice::Acquire() {
 }
 
 InputResult InputDevice::GetDeviceState(KeySet& keys) {
-    if (Kind != DeviceKind::Keyboard) return InputResult::InvalidParam;
+    if (Kind != InputKind::Keyboard) return InputResult::InvalidParam;
     if (!InputHardware.Keyboard.Present) Acquired = false;
     if (!Acquired) return InputResult::InputLost;
 
@@ -62,9 +62,9 @@ DirectInput::~DirectInput() {
 
 int DirectInput::AttachedJoysticks() const { return HasJoystickDriver ? SDL_NumJoysticks() : 0; }
 
-std::unique_ptr<InputDevice> DirectInput::CreateDevice(DeviceKind kind, int number) const {
-    SDL_Joystick* joystick = kind == DeviceKind::Joystick ? SDL_JoystickOpen(number) : nullptr;
-    const bool present = kind == DeviceKind::Joystick ? joystick != nullptr : DescriptionOf(kind).Present;
+std::unique_ptr<InputDevice> DirectInput::CreateDevice(InputKind kind, int number) const {
+    SDL_Joystick* joystick = kind == InputKind::Joystick ? SDL_JoystickOpen(number) : nullptr;
+    const bool present = kind == InputKind::Joystick ? joystick != nullptr : DescriptionOf(kind).Present;
     return present ? std::make_unique<InputDevice>(kind, joystick) : nullptr;
 }
 

@@ -15,7 +15,7 @@ enum class InputResult : uint32_t {
     InvalidParam = 0x80070057,
 };
 
-enum class DeviceKind { Keyboard, Mouse, Joystick };
+enum class InputKind { Keyboard, Mouse, Joystick };
 enum class JoystickAxis { X, Y, Z, Rz };
 
 // What the machine has and how it answers.
@@ -31,12 +31,12 @@ extern InputDescription InputHardware;
 
 class InputDevice {
 public:
-    InputDevice(DeviceKind kind, void* joystick) : Kind(kind), Joystick(joystick) {}
+    InputDevice(InputKind kind, void* joystick) : Kind(kind), Joystick(joystick) {}
     ~InputDevice();
     InputDevice(const InputDevice&) = delete;
     InputDevice& operator=(const InputDevice&) = delete;
 
-    InputResult SetDataFormat(DeviceKind format);
+    InputResult SetDataFormat(InputKind format);
     // Shares the device with other programs, also in the background.
     InputResult SetCooperativeLevel() const;
     InputResult SetRange(JoystickAxis axis, int minimum, int maximum) const;
@@ -46,7 +46,7 @@ public:
     InputResult GetDeviceState(KeySet& keys);
 
 private:
-    DeviceKind Kind;
+    InputKind Kind;
     void* Joystick;
     bool HasFormat = false;
     std::atomic<bool> Acquired = false;
@@ -61,7 +61,7 @@ public:
 
     int AttachedJoysticks() const;
     // None when the machine has no such device. `number` tells joysticks apart.
-    std::unique_ptr<InputDevice> CreateDevice(DeviceKind kind, int number = 0) const;
+    std::unique_ptr<InputDevice> CreateDevice(InputKind kind, int number = 0) const;
 
 private:
     bool HasJoystickDriver = false;

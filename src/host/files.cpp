@@ -43,22 +43,14 @@ std::string MatchCase(const std::string& realFolder, std::string_view name) {
     return matches.empty() ? exact : *std::ranges::min_element(matches);
 }
 
-bool WriteAll(int file, ByteSpan bytes) {
+// `transfer` is read or write, either of which may do only a part or be interrupted.
+template <typename Transfer, typename Byte>
+bool TransferAll(Transfer transfer, int file, std::span<Byte> bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes = bytes.subspan(written);
-    }
-    return true;
-}
-
-bool ReadAll(int file, std::span<uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t got = read(file, bytes.data(), bytes.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        bytes = bytes.subspan(got);
+        const ssize_t done = transfer(file, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        bytes = bytes.subspan(done);
     }
     return true;
 }
@@ -94,7 +86,7 @@ std::optional<Bytes> ReadFile(std::string_view path) {
     std::optional<Bytes> bytes;
     if (struct stat status; fstat(file, &status) == 0) {
         bytes.emplace(status.st_size);
-        if (!ReadAll(file, *bytes)) bytes.reset();
+        if (!TransferAll(read, file, std::span(*bytes))) bytes.reset();
     }
     close(file);
     return bytes;
@@ -107,7 +99,7 @@ bool WriteFile(std::string_view path, ByteSpan bytes) {
     const std::string temporary = Format("%s.%d.tmp", real->c_str(), getpid());
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (file < 0) return false;
-    const bool complete = WriteAll(file, bytes) && fdatasync(file) == 0;
+    const bool complete = TransferAll(write, file, bytes) && fdatasync(file) == 0;
     if (close(file) == 0 && complete && rename(temporary.c_str(), real->c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;

@@ -26,7 +26,7 @@ bool ShareInputWithChildren(bool share);
 
 // What is held now or was tapped since the last sample, and how far the mouse has moved since.
 struct InputSample {
-    std::bitset<256> Keys; // by scan code
+    std::bitset<kKeyCodes> Keys;
     bool LeftButton = false, RightButton = false;
     int MouseX = 0, MouseY = 0;
 };

@@ -61,7 +61,10 @@ void Menu::PressKey(const host::Message& message) {
     case Key::Right:
         if (item.Step) item.Step(message.Key == Key::Left ? -1 : 1);
         break;
-    case Key::Enter: item.Text ? void(++Selected) : Use(1); break;
+    case Key::Enter:
+        Use(1);
+        if (item.Text) ++Selected;
+        break;
     case Key::Backspace:
         if (item.Text && !item.Text->empty()) item.Text->pop_back();
         break;

@@ -1,5 +1,7 @@
 // Hosting and joining. Those who join must choose the host's level and mode.
 #include "base/text.h"
+#include "game/session/protocol.h"
+#include "game/session/teams.h"
 #include "menu/pages.h"
 
 namespace menu {
@@ -25,8 +27,9 @@ void AddRules(Page& page, PlayInfoRecord& info) {
     const Alternatives<uint8_t> levels = NetworkLevels();
     page.Items.push_back(TextField("Your name", info.PlayerName, kLongestPlayerName));
     if (!levels.empty()) {
-        if (info.NetworkLevel < kFirstNetworkLevel || !LevelExists(info.NetworkLevel))
+        if (info.NetworkLevel < kFirstNetworkLevel || !LevelExists(info.NetworkLevel)) {
             info.NetworkLevel = levels[0].first;
+        }
         page.Items.push_back(Choice("Level", info.NetworkLevel, levels));
     }
     page.Items.push_back(Choice("Mode", info.Mode,
@@ -34,7 +37,8 @@ void AddRules(Page& page, PlayInfoRecord& info) {
                                  {GameMode::Teams, "Teams"},
                                  {GameMode::CaptureTheFlag, "Capture the flag"}}));
     if (info.Mode == GameMode::FreeForAll) return;
-    page.Items.push_back(Choice<uint8_t>("Team", info.Team, {{2, "The smaller one"}, {1, "Team A"}, {0, "Team B"}}));
+    page.Items.push_back(
+        Choice<uint8_t>("Team", info.Team, {{kAutomaticTeam, "The smaller one"}, {kTeamA, "Blue"}, {kTeamB, "Red"}}));
 }
 
 void StartGame(Menu& menu, MenuResult result) {

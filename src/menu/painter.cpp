@@ -91,8 +91,9 @@ void Painter::PaintPicture(const std::string& file) {
 
 void Painter::Paint(const Page& page, int selected) {
     Canvas.resize(kWidth * kHeight);
-    for (int y = 0; y < kHeight; ++y)
+    for (int y = 0; y < kHeight; ++y) {
         Fill({0, y, kWidth, y + 1}, Blend(kTop, kBottom, static_cast<float>(y) / kHeight));
+    }
     Write(TitleFace, page.Title, kMargin, kTitleBaseline, kWhite);
     Fill({kMargin, kRuleTop, kWidth - kMargin, kRuleTop + 2}, kAccent);
     for (int row = 0; row < std::ssize(page.Items); ++row) PaintRow(page.Items[row], RowArea(row), row == selected);

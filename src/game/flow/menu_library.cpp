@@ -26,14 +26,19 @@ std::atomic<MenuHook*> RunningHook;
 std::thread UpdateThread;
 std::atomic<bool> StopUpdates, UpdatesEnded;
 
+template <typename Function>
+Function* FindEntry(const host::Library& library, int ordinal) {
+    Function* const function = library.Export<Function>(ordinal);
+    if (!function) FatalError("%s has no entry %d", kMenuLibrary, ordinal);
+    return function;
+}
+
+// The library is loaded for this one run.
 void CallMenuLibrary(int& word) {
     const host::Library library(kMenuLibrary);
     if (!library) FatalError("Could not load %s", kMenuLibrary);
-    auto* const entry = library.Export<MenuEntry>(kMenuEntryOrdinal);
-    auto* const hook = library.Export<MenuHook>(kMenuHookOrdinal);
-    if (!entry || !hook) FatalError("%s has no entry %d", kMenuLibrary, entry ? kMenuHookOrdinal : kMenuEntryOrdinal);
-
-    RunningHook = hook;
+    MenuEntry* const entry = FindEntry<MenuEntry>(library, kMenuEntryOrdinal);
+    RunningHook = FindEntry<MenuHook>(library, kMenuHookOrdinal);
     entry(&word);
     RunningHook = nullptr;
     // A change of focus in the meantime was told to the library alone.

@@ -76,8 +76,9 @@ struct FieldWriter {
 
     template <typename T>
     void Number(size_t offset, T field, size_t size = sizeof(T)) const {
-        for (size_t i = 0; i < size; ++i)
+        for (size_t i = 0; i < size; ++i) {
             Data[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(field) >> 8 * i);
+        }
     }
     void Text(size_t offset, const std::string& field, size_t size) const {
         ByteWriter text;

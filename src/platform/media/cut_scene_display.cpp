@@ -1,11 +1,10 @@
 #include "platform/media/cut_scene_display.h"
 
 #include "base/text.h"
-#include "host/clock.h"
 #include "platform/media/cut_scene_font.h"
 #include "platform/media/subtitles.h"
 #include "platform/render/error_texts.h"
-#include "platform/shell/timer.h"
+#include "platform/render/retry.h"
 
 #include <cstdio>
 
@@ -27,12 +26,12 @@ Palette* lpDDP;
 PaletteEntries Entries;
 
 Result TakeDisplay() {
-    constexpr double kPatience = 3;
-    const double start = GetTime();
-    for (PollBrake brake;; brake.Idle()) {
-        const Result result = lpDD4->SetCooperativeLevel(CooperativeLevel::ExclusiveFullScreen);
-        if (result == DD_OK || GetTime() - start >= kPatience) return result;
-    }
+    Result result = DD_OK;
+    Retry([&] {
+        result = lpDD4->SetCooperativeLevel(CooperativeLevel::ExclusiveFullScreen);
+        return result == DD_OK;
+    });
+    return result;
 }
 
 Result CreateOffscreenSurface(int number, Surface*& surface) {
@@ -57,9 +56,11 @@ void InitCutScenePalette() {
 template <typename Object>
 void Release(Object*& object, const char* name) {
     const int remaining = object ? object->Release() : 0;
-    if (remaining == 0) object = nullptr;
-    if (remaining > 0)
+    if (remaining == 0) {
+        object = nullptr;
+    } else {
         CheckDirectDraw(static_cast<Result>(remaining), Format("Release %s=%d\n", name, remaining).c_str());
+    }
 }
 
 void ColorFillSurface(Surface& surface, const char* name) {

@@ -66,11 +66,7 @@ Surface* LoadTGASurface(const std::string& path, DirectDraw& directDraw, const P
     PrintVideoMemory(directDraw);
 
     PixelView pixels;
-    Result locked;
-    do {
-        locked = surface->Lock(pixels);
-    } while (locked == DDERR_WASSTILLDRAWING);
-    if (!CheckDirectDraw(locked)) {
+    if (!CheckDirectDraw(LockWhenDrawn(*surface, pixels))) {
         std::printf("LockSurface error!");
         return surface;
     }

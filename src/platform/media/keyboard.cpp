@@ -8,7 +8,7 @@
 
 namespace {
 
-using host::DeviceKind;
+using host::InputKind;
 using host::InputResult;
 using Device = std::unique_ptr<host::InputDevice>;
 
@@ -19,8 +19,8 @@ Device Keyboard, Mouse, Joystick;
 thread_local host::KeySet KeyState;
 
 Device SetUpMouse() {
-    Device mouse = Input->CreateDevice(DeviceKind::Mouse);
-    if (!mouse || mouse->SetDataFormat(DeviceKind::Mouse) != InputResult::Ok) return nullptr;
+    Device mouse = Input->CreateDevice(InputKind::Mouse);
+    if (!mouse || mouse->SetDataFormat(InputKind::Mouse) != InputResult::Ok) return nullptr;
     const InputResult result = mouse->SetCooperativeLevel();
     if (result == InputResult::Ok) return mouse;
 
@@ -35,9 +35,9 @@ Device SetUpKeyboard() {
         std::printf("DirectInput: keyboard %s failed!\n", step);
         return nullptr;
     };
-    Device keyboard = Input->CreateDevice(DeviceKind::Keyboard);
+    Device keyboard = Input->CreateDevice(InputKind::Keyboard);
     if (!keyboard) return fail("createddevice");
-    if (keyboard->SetDataFormat(DeviceKind::Keyboard) != InputResult::Ok) return fail("setdataformat");
+    if (keyboard->SetDataFormat(InputKind::Keyboard) != InputResult::Ok) return fail("setdataformat");
     if (keyboard->SetCooperativeLevel() != InputResult::Ok) return fail("setcooperativelevel");
     keyboard->Acquire();
     return keyboard;
@@ -50,7 +50,7 @@ bool SetUpJoystick(host::InputDevice& joystick) {
         return joystick.SetRange(axis, -kReach, kReach) == InputResult::Ok;
     };
     using enum host::JoystickAxis;
-    if (joystick.SetDataFormat(DeviceKind::Joystick) != InputResult::Ok) return false;
+    if (joystick.SetDataFormat(InputKind::Joystick) != InputResult::Ok) return false;
     if (joystick.SetCooperativeLevel() != InputResult::Ok || !setRange(X) || !setRange(Y)) return false;
     setRange(Z);
     setRange(Rz);
@@ -60,7 +60,7 @@ bool SetUpJoystick(host::InputDevice& joystick) {
 
 Device FindJoystick() {
     for (int number = 0; number < Input->AttachedJoysticks(); ++number) {
-        Device joystick = Input->CreateDevice(DeviceKind::Joystick, number);
+        Device joystick = Input->CreateDevice(InputKind::Joystick, number);
         if (joystick && SetUpJoystick(*joystick)) return joystick;
     }
     return nullptr;

@@ -77,9 +77,13 @@ void StopProjectSounds(Project& project) {
     FreeChannels([&](const VCha& channel) { return channel.Project == &project; });
 }
 
-void UnloadIfUnused(Sound& sound) {
-    if (!sound.Flags.Has(SoundFlag::Background)) return;
-    if (std::ranges::find(VChaList, &sound, &VCha::Sound) == VChaList.end()) sound.Buffer.reset();
+std::vector<VCha>::iterator FreeVCha(std::vector<VCha>::iterator channel) {
+    Sound& sound = *channel->Sound;
+    const auto next = VChaList.erase(channel);
+    if (sound.Flags.Has(SoundFlag::Background) && std::ranges::count(VChaList, &sound, &VCha::Sound) == 0) {
+        sound.Buffer.reset();
+    }
+    return next;
 }
 
 void MuteAllChannels() {

@@ -24,20 +24,14 @@ extern std::vector<VCha> VChaList;
 // PlayFX without the loader thread.
 void PlayAtOnce(std::string_view name, Project& project, float volume, float range, SoundFlags flags);
 
-// Background-loaded sounds go with their last channel.
-void UnloadIfUnused(Sound& sound);
+// Returns the next channel. A background-loaded sound goes with its last one.
+std::vector<VCha>::iterator FreeVCha(std::vector<VCha>::iterator channel);
 
 // Frees the channels for which `doomed` holds. It is asked once for each, and may change the channel.
 template <typename Test>
 void FreeChannels(Test&& doomed) {
     const LoadFXLock lock;
     for (auto channel = VChaList.begin(); channel != VChaList.end();) {
-        if (!doomed(*channel)) {
-            ++channel;
-            continue;
-        }
-        Sound& sound = *channel->Sound;
-        channel = VChaList.erase(channel);
-        UnloadIfUnused(sound);
+        channel = doomed(*channel) ? FreeVCha(channel) : channel + 1;
     }
 }

@@ -38,11 +38,11 @@ void SaveChannel(ByteWriter& out, const VCha& channel) {
 void LoadChannel(ByteReader& in) {
     const int projectIndex = in.U16();
     const std::string name = in.Text(kSoundNameSize);
-    in.U8();
+    in.U8(); // the selected count
     const auto flags = SoundFlags::FromRaw(in.U8());
     in.Skip(kAfterFlags);
     const float range = in.FiniteF32();
-    in.F32();
+    in.F32(); // the last frame's volume
     const float baseVolume = in.FiniteF32();
     in.Skip(kAfterBaseVolume);
 

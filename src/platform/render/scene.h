@@ -28,6 +28,8 @@ enum class LandLayer { Ground, Water };
 
 inline LandLayer LayerOf(const Face& face) { return IsWaterFace(face) ? LandLayer::Water : LandLayer::Ground; }
 
+inline uint8_t ColourByte(float share) { return ToInt<uint8_t>(share * 255); }
+
 // Such a face must wait until what lies behind it is drawn.
 inline bool IsSeeThrough(const Face& face, const Project& project, bool textureHasAlpha) {
     return textureHasAlpha || project.Opacity < 1 || face.Alpha < 255 || face.Flags.Has(FaceFlag::ColourKeyed);

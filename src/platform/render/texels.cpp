@@ -47,4 +47,12 @@ void ConvertTexels(const Picture& picture, const host::PixelView& texels, int st
     }
 }
 
+host::Result LockWhenDrawn(host::Surface& surface, host::PixelView& texels) {
+    host::Result result;
+    do {
+        result = surface.Lock(texels);
+    } while (result == host::DDERR_WASSTILLDRAWING);
+    return result;
+}
+
 host::Result SetBlackColorKey(host::Surface& surface) { return surface.SetColorKey(0); }

@@ -101,7 +101,7 @@ bool AddTGAToCache(std::string_view name) {
 
     ByteWriter record;
     WriteTgaImageInfo(record, header->Info);
-    record.Append(DecodeTgaPixels(reader, *header).Pixels);
+    AllocateOrDie("out of mem", [&] { record.Append(DecodeTgaPixels(reader, *header).Pixels); });
     AddCacheEntry(name, record);
     return true;
 }

@@ -1,6 +1,5 @@
 #include "platform/render/tga.h"
 
-#include "base/fatal.h"
 #include "host/files.h"
 
 #include <algorithm>
@@ -74,7 +73,7 @@ Picture DecodeTgaPixels(ByteReader& reader, const TgaHeader& header) {
     const size_t mostBytes = reader.Remaining() * (header.RunLength ? kLongestPacket : 1);
     if (!reader.Require(picture.ByteCount() <= mostBytes, "the pixels are cut short")) return {};
 
-    AllocateOrDie("out of mem", [&] { picture.Pixels.resize(picture.ByteCount()); });
+    picture.Pixels.resize(picture.ByteCount());
     if (header.RunLength) {
         DecodePackets(reader, picture);
     } else {

@@ -119,8 +119,9 @@ Vec3 RandomPlaceAhead(int range) {
 void BuildParticles(const WeatherStyle& style, std::span<Vertex*> particles, Vec3 cameraMove, float now,
                     float seconds) {
     std::array<Vec3, kLayers> moves;
-    for (int layer = 0; layer < kLayers; ++layer)
+    for (int layer = 0; layer < kLayers; ++layer) {
         moves[layer] = LayerVelocity(style, layer, now) * seconds - cameraMove;
+    }
 
     for (size_t i = 0; i < particles.size(); ++i) {
         Vertex& particle = *particles[i];
@@ -169,8 +170,9 @@ void DrawWeatherParticles() {
 
     if (WeatherScreenCache.size() != cloud->Vertices.size()) {
         WeatherScreenCache.clear();
-        for (const Vertex* particle : cloud->Vertices)
+        for (const Vertex* particle : cloud->Vertices) {
             WeatherScreenCache.push_back({particle->ScreenX, particle->ScreenY});
+        }
     } else if (gStyle) {
         BuildParticles(*gStyle, cloud->Vertices, cameraMove, now, seconds);
     }

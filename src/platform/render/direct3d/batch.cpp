@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "platform/render/detail_textures.h"
 #include "platform/render/direct3d/device.h"
+#include "platform/render/scene.h"
 #include "world/screen.h"
 
 using namespace host;
@@ -14,7 +15,7 @@ constexpr size_t kMostIndices = 255, kMostVertices = 1023;
 constexpr Argb kRampFaceColour = MakeArgb(255, 255, 255, 1);
 
 struct TriangleList {
-    std::vector<RasterVertex> Vertices;
+    std::vector<BatchVertex> Vertices;
     std::vector<uint16_t> Indices;
 
     void Draw(const char* failure) const {
@@ -115,8 +116,9 @@ void AppendFace(TriangleList& batch, const Face& face, float opacity, float deta
                                   CornerColour(face, corner, opacity), u, v, u * detailScale, v * detailScale});
     }
     for (size_t n = 2; n < corners; ++n) {
-        for (const size_t index : {first, first + n - 1, first + n})
+        for (const size_t index : {first, first + n - 1, first + n}) {
             batch.Indices.push_back(static_cast<uint16_t>(index));
+        }
         gWaitingIndices += 3;
     }
     gWaitingVertices += corners;

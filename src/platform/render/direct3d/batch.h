@@ -4,6 +4,8 @@
 #include "platform/render/direct3d/textures.h"
 #include "world/project.h"
 
+using BatchVertex = host::RasterVertex;
+
 // The project's opacity applies when there is one.
 void SubmitFace(Face& face, const Project* project);
 void FlushBatch();
@@ -18,5 +20,3 @@ void SetAdditive(bool on);
 // Makes it the texture of the next draw. Faces bind theirs again afterwards.
 void BindTexture(const D3DTexture& texture);
 void ForgetCurrentTexture();
-
-inline uint8_t ColourByte(float share) { return ToInt<uint8_t>(share * 255); }

@@ -223,7 +223,7 @@ void D3DDrawQuad(TextureHandle handle, const Quad& quad) {
     const float z = gQuadDepth ? 1 - NearPlane * rhw : 1;
     const Argb colour =
         MakeArgb(ColourByte(quad.Alpha), ColourByte(quad.Red), ColourByte(quad.Green), ColourByte(quad.Blue));
-    std::array<RasterVertex, 4> corners;
+    std::array<BatchVertex, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         corners[i] = {
             static_cast<float>(quad.X[i]), static_cast<float>(quad.Y[i]), z, rhw, colour, quad.U[i], quad.V[i]};

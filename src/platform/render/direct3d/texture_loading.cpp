@@ -30,11 +30,7 @@ int MipLevelsFor(std::string_view name, const Picture& picture, int wanted) {
 
 PixelView LockOrDie(Surface& surface, const char* message) {
     PixelView texels;
-    Result result;
-    do {
-        result = surface.Lock(texels);
-    } while (result == DDERR_WASSTILLDRAWING);
-    if (result != DD_OK) FatalError("%s", message);
+    if (LockWhenDrawn(surface, texels) != DD_OK) FatalError("%s", message);
     return texels;
 }
 

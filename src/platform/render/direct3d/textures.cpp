@@ -106,6 +106,7 @@ void SaveTextureList(std::string_view path) {
 void LoadTextureList(std::string_view path) {
     const auto bytes = D3D.Initialised ? ReadFile(path) : std::nullopt;
     if (!bytes) return;
-    for (ByteReader list(*bytes, path); list.Remaining() >= kTextureNameSize;)
+    for (ByteReader list(*bytes, path); list.Remaining() >= kTextureNameSize;) {
         CreateTexture(list.Text(kTextureNameSize));
+    }
 }

@@ -52,6 +52,7 @@ void SetPlainTexturing() {
 void SnapVertices() {
     constexpr float kBias = 3 << 18; // floats of this size have four bits after the point
     ForEachListedProject([&](const Project& project) {
+        if (!project.DisplayedObject) return;
         for (Vertex* vertex : project.DisplayedObject->Vertices) {
             if (vertex->P.Z < NearPlane) continue;
             vertex->ScreenX = (vertex->ScreenX + kBias) - kBias;
@@ -129,8 +130,6 @@ void ShowWithOverlay(Draw draw) {
     GlideSwapBuffers();
 }
 
-float QuadColour(float share) { return ToInt<uint8_t>(share * 255); }
-
 } // namespace
 
 void GlideRenderFrame() {
@@ -167,15 +166,11 @@ void GlideDrawQuad(TextureHandle handle, const Quad& quad) {
     Glide.grChromakeyMode(quad.ColourKey);
 
     const float oow = gQuadDepth ? 1 / quad.Depth : 1;
+    const float red = ColourByte(quad.Red), green = ColourByte(quad.Green), blue = ColourByte(quad.Blue);
+    const float alpha = ColourByte(quad.Alpha);
     std::array<GrVertex, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = {static_cast<float>(quad.X[i]),
-                      static_cast<float>(quad.Y[i]),
-                      QuadColour(quad.Red),
-                      QuadColour(quad.Green),
-                      QuadColour(quad.Blue),
-                      QuadColour(quad.Alpha),
-                      oow};
+        corners[i] = {static_cast<float>(quad.X[i]), static_cast<float>(quad.Y[i]), red, green, blue, alpha, oow};
         corners[i].Tmu[GR_TMU0] = {quad.U[i] * texture->SScale * oow, quad.V[i] * texture->TScale * oow, oow};
     }
     Glide.guDrawTriangleWithClip(corners[0], corners[1], corners[2]);

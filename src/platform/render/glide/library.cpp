@@ -1,8 +1,7 @@
 #include "platform/render/glide/library.h"
 
 #include "base/fatal.h"
-
-#include <cstdlib>
+#include "host/process.h"
 
 using namespace host::glide;
 
@@ -28,7 +27,7 @@ constexpr std::string_view kOtherEntryPoints[] = {"_grTexDownloadMipMapLevel@32"
                                                   "_guTexMemQueryAvail@4"};
 
 const Library* OpenLibrary() {
-    setenv("FX_GLIDE_NO_SPLASH", "1", true);
+    host::SetEnvironment("FX_GLIDE_NO_SPLASH", "1");
     return LoadLibrary("glide2x.dll");
 }
 

@@ -35,8 +35,9 @@ const GlideTexture* gCurrentDetail = nullptr;
 
 std::optional<uint32_t> TmuAlloc(const GrTexInfo& info) {
     const uint32_t size = Glide.grTexTextureMemRequired(GR_MIPMAPLEVELMASK_BOTH, info);
-    if (gNextAddress < kBankLine && gNextAddress + size > kBankLine && gEndAddress > kBankLine)
+    if (gNextAddress < kBankLine && gNextAddress + size > kBankLine && gEndAddress > kBankLine) {
         gNextAddress = kBankLine;
+    }
     if (gNextAddress + size > gEndAddress) return std::nullopt;
     gNextAddress += size;
     return gNextAddress - size;
