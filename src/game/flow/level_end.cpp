@@ -14,7 +14,6 @@
 #include "game/session/session.h"
 #include "platform/media/cut_scene.h"
 #include "platform/media/keyboard.h"
-#include "platform/shell/main_window.h"
 #include "script/machine/machine.h"
 #include "world/views.h"
 
@@ -41,14 +40,10 @@ AfterLevel LeaveResults() {
 
 // Returns the key that ended it: space or escape.
 Key ShowResults(DebriefMode mode) {
-    constexpr double kFrameInterval = 1.0 / 60;
     SetDebriefMode(mode);
     StartPreBriefingInterface();
-    for (double lastFrame = 0;;) {
-        do {
-            ReadKeysAndPump();
-        } while (GetTime() - lastFrame < kFrameInterval);
-        lastFrame = GetTime();
+    for (;;) {
+        AwaitTextScreenFrame();
         DisplayWorld();
         for (const Key key : {Key::Space, Key::Escape}) {
             if (KeyDown(key)) return key;

@@ -4,7 +4,7 @@
 #include "game/interface/drawing.h"
 #include "game/interface/items.h"
 #include "game/session/players.h"
-#include "world/object_database.h"
+#include "game/session/rebirth.h"
 
 #include <algorithm>
 
@@ -80,11 +80,6 @@ void DrawIcon(const Bar& bar, int icon, ScreenPoint at, bool chosen, float alpha
                 chosen ? alpha : alpha * kDimmed);
 }
 
-bool IsFlag(const Project& item) {
-    static constinit TypeName flagA{"flaga"}, flagB{"flagb"};
-    return flagA.Matches(item) || flagB.Matches(item);
-}
-
 } // namespace
 
 void ShowItemBar(const Player& player) {
@@ -105,7 +100,7 @@ void DrawItemBar() {
     int slot = 0;
     for (const Project* item : gItemBar.Hand->Children) {
         const std::optional<int> icon = ItemIcon(*item);
-        if (!icon || IsFlag(*item) || slot == kItemSlots) continue;
+        if (!icon || FlagNumberOf(*item) >= 0 || slot == kItemSlots) continue;
         DrawIcon(gItemBar, *icon, ItemSlot(slot++), item == selected, *alpha);
     }
 }

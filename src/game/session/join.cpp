@@ -75,9 +75,7 @@ void SendPlayers(int to) {
 
         for (int part = 0; part < player->nProjects; ++part) {
             if (PartOf(*player, part).Flags.Has(ProjectFlag::Shadow)) continue;
-            PartInfo record = PackPartInfo(*player, part);
-            record.WireIndex = info.WireIndex;
-            WritePartInfo(parts, record);
+            WritePartInfo(parts, FillPartInfo(*player, info.WireIndex, part));
             if (parts.Size() == kPartsPerMessage * kPartInfoSize) sendParts();
         }
     }

@@ -28,7 +28,9 @@ Vec3 FromFixed(const std::array<Int, 3>& v, float scale) {
 bool IsShadow(const Project& part) { return part.Flags.Has(ProjectFlag::Shadow); }
 
 // What a part's offset is measured from.
-const Project& AnchorOf(const Project& part, const Player& player) { return part.Mother ? *part.Mother : BodyOf(player); }
+const Project& AnchorOf(const Project& part, const Player& player) {
+    return part.Mother ? *part.Mother : BodyOf(player);
+}
 
 Vec3 OffsetOf(const Project& part, const Player& player) {
     return part.Mother ? part.Position.R : part.Position.R - BodyOf(player).Position.R;
@@ -64,6 +66,12 @@ PartInfo PackPartInfo(const Player& player, int part) {
             .Dof = ToFixed<int8_t>(project.Dof.R, kAxisScale),
             .Up = ToFixed<int8_t>(project.Up.R, kAxisScale),
             .Offset = ToFixed<int16_t>(part == 0 ? Vec3{} : OffsetOf(project, player), kOffsetScale)};
+}
+
+PartInfo FillPartInfo(const Player& player, int wireIndex, int part) {
+    PartInfo info = PackPartInfo(player, part);
+    info.WireIndex = static_cast<uint8_t>(wireIndex);
+    return info;
 }
 
 void UnpackPartInfo(const PartInfo& info, const Player& player) {

@@ -15,6 +15,7 @@ struct PartInfo {
 };
 
 PartInfo PackPartInfo(const Player& player, int part);
+PartInfo FillPartInfo(const Player& player, int wireIndex, int part);
 void UnpackPartInfo(const PartInfo& info, const Player& player);
 void WritePartInfo(ByteWriter& out, const PartInfo& info);
 // Applies a message full of records.

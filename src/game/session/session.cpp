@@ -1,10 +1,10 @@
 #include "game/session/session.h"
 
+#include "game/flow/saves/teardown.h"
 #include "game/session/lobby_link.h"
 #include "game/session/players.h"
 #include "game/session/teams.h"
 #include "host/clock.h"
-#include "world/events.h"
 
 int LocalPlayerIndex = -1;
 bool RespawnMode = false;
@@ -20,6 +20,8 @@ static void SetTimeFrozen(bool frozen) {
     SwitchOffWatchdog();
     DP_SendMessage(kHostIndex, frozen ? DP_FROZEN : DP_UNFROZEN);
 }
+
+static void SendResetSession() { DP_SendMessage(kHostIndex, DP_RESETSESSION); }
 
 void FreezeTime() { SetTimeFrozen(true); }
 
@@ -52,10 +54,9 @@ void ResetSession() {
     PlayersTable.clear();
     Teams = {};
     WorldChanged = true;
-    DP_SendMessage(kHostIndex, DP_RESETSESSION);
+    SendResetSession();
     LevelStarted = true;
-    ++gPacketCounter;
-    RunEvents();
+    RunNextTicksEvents();
 }
 
 void LeaveSession() {

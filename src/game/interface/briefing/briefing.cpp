@@ -25,17 +25,13 @@ bool gFlyingThrough = false;
 // --- The mission's text
 
 void ShowMissionPages() {
-    constexpr double kFrameSeconds = 1.0 / 60;
     SetDebriefMode(DebriefMode::PreBriefing);
     StartPreBriefingInterface();
     std::printf("Start Pre Briefing\n");
 
     bool spaceArmed = true;
-    for (double lastFrame = 0; GetDebriefMode() != DebriefMode::None;) {
-        do ReadKeysAndPump();
-        while (GetTime() - lastFrame <= kFrameSeconds);
-        lastFrame = GetTime();
-
+    while (GetDebriefMode() != DebriefMode::None) {
+        AwaitTextScreenFrame();
         if (!KeyDown(Key::Space)) spaceArmed = true;
         UpdateWorldFrame();
         if (KeyDown(Key::Space) && spaceArmed && GetTextHandler()) {

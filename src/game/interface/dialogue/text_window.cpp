@@ -24,7 +24,7 @@ int WordLength(std::string_view text) {
 
 int SkipBlanks(std::string_view text) { return static_cast<int>(std::min(text.find_first_not_of(' '), text.size())); }
 
-// A word that would fit on no line runs on to the end of this one.
+// A word that would fit on no line is broken as soon as its rest fits on the next one, or else where this one ends.
 bool MustWrap(std::string_view text, int column, int columns, int indent = 0) {
     const int length = WordLength(text);
     return column + length > columns && (indent + length <= columns || column >= columns);

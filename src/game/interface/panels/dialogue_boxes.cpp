@@ -145,8 +145,9 @@ void ResetDialoguePanels() {
     ResetPanel(PanelId::TextBox);
 }
 
-void DropVoice(const char* reason, Project& project, std::string_view path) {
-    std::printf("%s%s\n", reason, std::string(path).c_str());
+// The format takes the path.
+void DropVoice(const char* format, Project& project, std::string_view path) {
+    std::printf(format, std::string(path).c_str());
     StopFX(path, project);
 }
 
@@ -195,12 +196,12 @@ void DLGSoundReady(Project* project, std::string_view path) {
         std::printf("Sound error\n");
         if (line) line->VoiceFailed = true;
     } else if (box.State != BoxState::AwaitVoice) {
-        DropVoice("Dlg state is not DLG_STATE_SNDOK => delete snd:", *project, path);
+        DropVoice("Dlg state is not DLG_STATE_SNDOK => delete snd:%s\n", *project, path);
     } else if (!line) {
-        DropVoice("Dlg==NULL force delete of snd=", *project, path);
+        DropVoice("Dlg==NULL force delete of snd=%s\n", *project, path);
     } else if (line->Project == project) {
         line->VoiceReady = true;
     } else if (line->Project) {
-        DropVoice("Dlg have been deleted from que force delete of snd=", *project, path);
+        DropVoice("Dlg have been deleted from que force delete of snd=%s\n", *project, path);
     }
 }

@@ -55,19 +55,15 @@ Quad PlaceElementQuad(const InterfaceElement& element, ScreenPoint panel) {
     return quad;
 }
 
-ScreenPoint FromPanel(ScreenPoint panel, int x, int y) {
-    return {ToInt(x * ScaleX() + panel.X), ToInt(y * ScaleY() + panel.Y)};
-}
-
 ScreenPoint TextOrigin(const InterfaceSprite& sprite, ScreenPoint panel) {
     constexpr int kMargin = 12;
-    return FromPanel(panel, sprite.Centre.X - sprite.Size.Width / 2 + kMargin,
-                     sprite.Centre.Y - sprite.Size.Height / 2 + kMargin);
+    return Beside(
+        panel, {sprite.Centre.X - sprite.Size.Width / 2 + kMargin, sprite.Centre.Y - sprite.Size.Height / 2 + kMargin});
 }
 
 void DrawNumberElement(const InterfaceElement& element, ScreenPoint panel) {
     constexpr int kUnitsPlace = 36;
-    const ScreenPoint at = FromPanel(panel, element.Sprite.Centre.X - kUnitsPlace, element.Sprite.Centre.Y);
+    const ScreenPoint at = Beside(panel, {element.Sprite.Centre.X - kUnitsPlace, element.Sprite.Centre.Y});
     DrawNumber(at.X, at.Y, element.Value, element.Colour);
 }
 
@@ -93,7 +89,7 @@ InterfaceElement InitPanelElement(const InterfaceSprite& sprite) {
 }
 
 ScreenPoint PanelPosition(const InterfacePanel& panel) {
-    return FromPanel({}, panel.Anchor.X + panel.Shift.X, panel.Anchor.Y + panel.Shift.Y);
+    return Beside({}, {panel.Anchor.X + panel.Shift.X, panel.Anchor.Y + panel.Shift.Y});
 }
 
 void ShowPanel(InterfacePanel& panel, bool shown) {

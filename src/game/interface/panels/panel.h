@@ -12,6 +12,10 @@ struct LayoutPoint {
     int X = 0, Y = 0;
 };
 
+inline ScreenPoint Beside(ScreenPoint point, LayoutPoint offset) {
+    return {ToInt(point.X + offset.X * ScaleX()), ToInt(point.Y + offset.Y * ScaleY())};
+}
+
 struct Texels {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };

@@ -17,8 +17,20 @@ constexpr Tint kOwnRow{}, kOtherRow{0.5f, 0.5f, 0.5f};
 constexpr float kPulseStep = 0.3f; // per frame
 constexpr int kFirstPlayerLine = 2, kTotalsLine = 10;
 
+// In layout units: the first header cell from its panel, the title from that cell, and the title's number from the
+// title.
+constexpr LayoutPoint kTeamHeader{-163, -55}, kDeathmatchHeader{-163, -45};
+constexpr LayoutPoint kTitle{70, -24};
+constexpr LayoutPoint kTitleNumber{150, 0};
+
 std::vector<ScoreRow> gRows;
-float gLeaderPhase = 0;
+Tint gLeaderColour;
+
+void PulseLeaderColour() {
+    static float phase = 0;
+    phase += kPulseStep;
+    gLeaderColour.Alpha = 0.75f + 0.25f * Sin(phase);
+}
 
 void FillScoreRows() {
     gRows.clear();
@@ -38,19 +50,12 @@ ScoreRow TeamTotals(int team) {
     return totals;
 }
 
-ScreenPoint Beside(ScreenPoint point, int x, int y) {
-    return {ToInt(point.X + x * ScaleX()), ToInt(point.Y + y * ScaleY())};
-}
-
-ScreenPoint TableOrigin(const InterfacePanel& panel, int above) { return Beside(PanelPosition(panel), -163, -above); }
-ScreenPoint TitlePosition(ScreenPoint origin) { return Beside(origin, 70, -24); }
-
 void DrawCells(const std::array<std::string, 4>& cells, ScreenPoint origin, int line, Tint colour) {
     constexpr int kNameWidth = 100, kNumberWidth = 68;
-    ScreenPoint at = Beside(origin, 0, line * kCharHeight);
+    ScreenPoint at = Beside(origin, {0, line * kCharHeight});
     for (const std::string& cell : cells) {
         DrawFontString(cell, at.X, at.Y, colour);
-        at = Beside(at, &cell == &cells[0] ? kNameWidth : kNumberWidth, 0);
+        at = Beside(at, {&cell == &cells[0] ? kNameWidth : kNumberWidth, 0});
     }
 }
 
@@ -65,31 +70,28 @@ void DrawScoreRow(const ScoreRow& row, ScreenPoint origin, int line, Tint colour
 
 // One team's players, or all.
 void DrawPlayerRows(ScreenPoint origin, std::optional<int> team) {
-    const Tint leaderColour{.Alpha = 0.75f + 0.25f * Sin(gLeaderPhase)};
     const int leader = FindScoreLeader(gRows);
     int line = kFirstPlayerLine;
     for (int i = 0; i < std::ssize(gRows); ++i) {
         if (team && gRows[i].Team != *team) continue;
-        DrawScoreRow(gRows[i], origin, line++,
-                     i == leader             ? leaderColour
-                     : i == LocalPlayerIndex ? kOwnRow
-                                             : kOtherRow);
+        const Tint plain = i == LocalPlayerIndex ? kOwnRow : kOtherRow;
+        DrawScoreRow(gRows[i], origin, line++, i == leader ? gLeaderColour : plain);
     }
 }
 
 void DrawLabelledNumber(std::string_view label, int number, ScreenPoint at, Tint colour) {
     DrawFontString(label, at.X, at.Y, colour);
-    DrawFontString(std::to_string(number), Beside(at, 150, 0).X, at.Y, colour);
+    DrawFontString(std::to_string(number), Beside(at, kTitleNumber).X, at.Y, colour);
 }
 
 void DrawTeamTable(InterfacePanel& panel, int team, int opponents, Tint colour) {
     static float emblemPhases[2] = {};
-    const ScreenPoint origin = TableOrigin(panel, 55);
+    const ScreenPoint origin = Beside(PanelPosition(panel), kTeamHeader);
     const ScoreRow totals = TeamTotals(team);
     DrawScoreHeader(origin, colour);
     DrawPlayerRows(origin, team);
     DrawScoreRow(totals, origin, kTotalsLine, colour);
-    DrawLabelledNumber("Total Team Score:", totals.Score(), TitlePosition(origin), colour);
+    DrawLabelledNumber("Total Team Score:", totals.Score(), Beside(origin, kTitle), colour);
 
     // The emblem of the team that is ahead throbs.
     const bool ahead = totals.Score() > TeamTotals(opponents).Score();
@@ -115,7 +117,7 @@ int FindScoreLeader(std::span<const ScoreRow> rows) {
 void DrawScoreTables() {
     static bool routinesHaveRun = false;
     FillScoreRows();
-    gLeaderPhase += kPulseStep;
+    PulseLeaderColour();
     if (PlayInfo.Mode == GameMode::FreeForAll) {
         DrawScorePanel(PanelId::DeathmatchScores, routinesHaveRun);
     } else {
@@ -129,7 +131,7 @@ void UpdateTeamScoresPanelA(InterfacePanel& panel) { DrawTeamTable(panel, kTeamA
 void UpdateTeamScoresPanelB(InterfacePanel& panel) { DrawTeamTable(panel, kTeamB, kTeamA, kRedHeader); }
 
 void UpdateDeathmatchScoresPanel(InterfacePanel& panel) {
-    const ScreenPoint origin = TableOrigin(panel, 45), title = TitlePosition(origin);
+    const ScreenPoint origin = Beside(PanelPosition(panel), kDeathmatchHeader), title = Beside(origin, kTitle);
     DrawScoreHeader(origin, kBlueHeader);
     DrawPlayerRows(origin, std::nullopt);
     DrawFontString("DeathMatch", title.X, title.Y, kRedHeader);

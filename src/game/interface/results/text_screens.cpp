@@ -7,6 +7,7 @@
 #include "game/interface/interface.h"
 #include "game/interface/results/debrief.h"
 #include "game/interface/results/mission_stats.h"
+#include "platform/media/keyboard.h"
 #include "world/data_files.h"
 #include "world/upcalls.h"
 
@@ -83,4 +84,13 @@ void DrawTextScreens() {
     if (gMode == DebriefMode::None) return;
     ShowBriefScreen(Format("pb%dm", CurrentLevel));
     gLastShown = gMode;
+}
+
+void AwaitTextScreenFrame() {
+    constexpr double kFrameSeconds = 1.0 / 60;
+    static double lastFrame = 0;
+    do {
+        ReadKeysAndPump();
+    } while (GetTime() - lastFrame <= kFrameSeconds);
+    lastFrame = GetTime();
 }

@@ -9,3 +9,5 @@ enum class DebriefMode : uint8_t { None, Success, Fail, PreBriefing };
 void SetDebriefMode(DebriefMode mode);
 DebriefMode GetDebriefMode();
 void DrawTextScreens();
+// No ticks pace a text screen. This reads the keys and pumps the messages until its next frame is due.
+void AwaitTextScreenFrame();
