@@ -23,18 +23,19 @@ constexpr size_t kNameField = 20;
 constexpr size_t kListEntryBytes = 40;
 constexpr size_t kListGrowth = 128;
 
-struct Request {
+// What LoadAnimation was asked for.
+struct AnimationListEntry {
     std::string File;
     int First = 0, Last = 0;
     float Scale = 1;
     int Loop = 0;
 
-    friend bool operator==(const Request&, const Request&) = default;
+    friend bool operator==(const AnimationListEntry&, const AnimationListEntry&) = default;
 };
 
 // An id indexes both. An animation never moves.
 std::deque<Animation> AnimationList;
-std::vector<Request> anilist;
+std::vector<AnimationListEntry> anilist;
 size_t TotalAnimMem = 0;
 
 // Most requests are for further frames of the file before.
@@ -56,7 +57,7 @@ SystemPose ReadSystem(ByteReader& in, float scale) {
 }
 
 // Leaves all vertices as floats.
-Animation ReadAnimation(ByteReader& in, const Request& request) {
+Animation ReadAnimation(ByteReader& in, const AnimationListEntry& request) {
     Animation animation{.Looping = request.Loop != 0};
     const int framesInFile = in.I32();
     animation.nSystems = in.Count(kSystemBytes);
@@ -97,7 +98,7 @@ void PackVertices(Animation& animation) {
     std::printf("TotalAnimMem=%zu\n", TotalAnimMem);
 }
 
-int Keep(const Request& request, Animation animation) {
+int MallocAnimation(const AnimationListEntry& request, Animation animation) {
     if (anilist.size() == anilist.capacity()) {
         AllocateOrDie("out of mem", [] { anilist.reserve(anilist.size() + kListGrowth); });
         std::printf("resize size of anilist to %zu\n", anilist.capacity());
@@ -109,7 +110,7 @@ int Keep(const Request& request, Animation animation) {
 }
 
 // None for a missing file, and for a damaged one where that is not fatal.
-std::optional<int> Serve(const Request& request, OnDamage onDamage) {
+std::optional<int> Serve(const AnimationListEntry& request, OnDamage onDamage) {
     const char* name = request.File.c_str();
     if (const auto known = std::ranges::find(anilist, request); known != anilist.end()) {
         const auto id = static_cast<int>(known - anilist.begin());
@@ -125,11 +126,11 @@ std::optional<int> Serve(const Request& request, OnDamage onDamage) {
     ByteReader in(*file, request.File, onDamage);
     Animation animation = AllocateOrDie("Could not allocate Animation.", [&] { return ReadAnimation(in, request); });
     if (in.Damaged()) return std::nullopt;
-    return Keep(request, std::move(animation));
+    return MallocAnimation(request, std::move(animation));
 }
 
 bool PreloadEntry(ByteReader& in) {
-    Request request{.File = in.Text(kNameField), .First = in.I32(), .Last = in.I32()};
+    AnimationListEntry request{.File = in.Text(kNameField), .First = in.I32(), .Last = in.I32()};
     in.Skip(sizeof(int32_t)); // the id that it had
     request.Scale = in.FiniteF32();
     request.Loop = in.I32();
@@ -171,7 +172,7 @@ void SaveAnimationList(std::string_view path) {
     out.I32(0);
     uint32_t count = 0;
     for (size_t id = 0; id < anilist.size(); ++id) {
-        const Request& request = anilist[id];
+        const AnimationListEntry& request = anilist[id];
         if (request.File.size() >= kNameField) continue;
         out.Text(request.File, kNameField);
         out.I32(request.First);

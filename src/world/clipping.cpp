@@ -42,19 +42,23 @@ constexpr size_t kMaxListedFaces = 131072;
 constexpr size_t kMaxClipped = 32768;
 constexpr float kFadeStartAlpha = 254;
 
-FrameBuffer<Face*, kMaxListedFaces> FaceLists;
-FrameBuffer<Face, kMaxClipped> ClippedFaces;
-FrameBuffer<Vertex*, kMaxClipped> ClippedCorners;
-FrameBuffer<TexCoord, kMaxClipped> ClippedTexCoords;
-FrameBuffer<Vertex, kMaxClipped> ClipVertices;
+struct {
+    FrameBuffer<Face*, kMaxListedFaces> FaceLists;
+    FrameBuffer<Face, kMaxClipped> Faces;
+    FrameBuffer<Vertex*, kMaxClipped> Corners;
+    FrameBuffer<TexCoord, kMaxClipped> TexCoords;
+    FrameBuffer<Vertex, kMaxClipped> Vertices;
+} ClipBuffers;
 
 void ResetClipBuffers() {
-    FaceLists.Reset();
-    ClippedFaces.Reset();
-    ClippedCorners.Reset();
-    ClippedTexCoords.Reset();
-    ClipVertices.Reset();
+    ClipBuffers.FaceLists.Reset();
+    ClipBuffers.Faces.Reset();
+    ClipBuffers.Corners.Reset();
+    ClipBuffers.TexCoords.Reset();
+    ClipBuffers.Vertices.Reset();
 }
+
+Vertex& GetClipVertexBuffer() { return ClipBuffers.Vertices.Take(1)[0]; }
 
 bool IsInFront(const Vertex* vertex) { return vertex->P.Z >= NearPlane; }
 
@@ -79,7 +83,7 @@ void CutEdge(const Face& face, size_t from, size_t to, Vertex*& corner, TexCoord
     const auto channel = [&](uint8_t Rgb::*part) {
         return ToInt<uint8_t>(Between(a.Colour.*part, b.Colour.*part, share));
     };
-    corner = &ClipVertices.Take(1)[0];
+    corner = &GetClipVertexBuffer();
     corner->P = {Between(a.P.X, b.P.X, share), Between(a.P.Y, b.P.Y, share), NearPlane};
     corner->Colour = {channel(&Rgb::Red), channel(&Rgb::Green), channel(&Rgb::Blue)};
     PerspectiveProject({&corner, 1});
@@ -90,8 +94,8 @@ void CutEdge(const Face& face, size_t from, size_t to, Vertex*& corner, TexCoord
 Face& MakeClippedFace(const Face& source) {
     // A face that is not convex can cross the plane at every edge.
     const size_t count = source.Corners.size(), room = 2 * count;
-    const std::span<Vertex*> corners = ClippedCorners.Take(room);
-    const std::span<TexCoord> texCoords = ClippedTexCoords.Take(room);
+    const std::span<Vertex*> corners = ClipBuffers.Corners.Take(room);
+    const std::span<TexCoord> texCoords = ClipBuffers.TexCoords.Take(room);
     size_t used = 0;
     for (size_t from = 0; from < count; ++from) {
         const size_t to = (from + 1) % count;
@@ -104,10 +108,10 @@ Face& MakeClippedFace(const Face& source) {
             ++used;
         }
     }
-    ClippedCorners.GiveBack(room - used);
-    ClippedTexCoords.GiveBack(room - used);
+    ClipBuffers.Corners.GiveBack(room - used);
+    ClipBuffers.TexCoords.GiveBack(room - used);
 
-    Face& clipped = ClippedFaces.Take(1)[0] = source;
+    Face& clipped = ClipBuffers.Faces.Take(1)[0] = source;
     clipped.Flags.Set(FaceFlag::Visible | FaceFlag::Polygon);
     clipped.Corners = corners.first(used);
     clipped.TexCoord = texCoords.first(used);
@@ -123,10 +127,10 @@ Face& ClipFaceToNearPlane(Face& face) {
 }
 
 void ClipObject(Object& object) {
-    const std::span<Face*> list = FaceLists.Take(object.Faces.size());
+    const std::span<Face*> list = ClipBuffers.FaceLists.Take(object.Faces.size());
     std::ranges::transform(object.Faces, list.begin(), [](Face* face) { return &ClipFaceToNearPlane(*face); });
     if (std::ranges::equal(list, object.Faces)) {
-        FaceLists.GiveBack(list.size());
+        ClipBuffers.FaceLists.GiveBack(list.size());
     } else {
         object.DrawFaces = list;
     }

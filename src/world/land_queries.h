@@ -24,6 +24,8 @@ float HeightR(const Face* face, Vec3 point, Vec3* normal = nullptr);
 // The same for any face, from its corners' P parts.
 float HeightP(const Face* face, Vec3 point, Vec3* normal = nullptr);
 
+// Lays a flat project just above a surface of that height and unit normal.
+void LayOnSurface(Project& project, float height, Vec3 normal);
 // Lays the project's shadow on the ground, or on what the project stands on.
 void PlaceShadow(Project& project);
 // Puts the project at the height of the land plus the offset. Over water it stays where it is.

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kShadowLift = 1;
+constexpr float kLift = 1; // keeps it clear of the surface in the depth buffer
 constexpr Vec3 kProbe{0, 10000, 0};
 
 struct Surface {
@@ -43,16 +43,20 @@ Surface SurfaceBelow(Project& project, Vec3 place) {
 
 } // namespace
 
+void LayOnSurface(Project& project, float height, Vec3 normal) {
+    project.Position.R.Y = height - kLift;
+    const Vec3 right = UnitOr(Cross(project.Dof.R, normal));
+    if (IsZero(right)) return;
+    project.Up.R = normal;
+    project.Right.R = right;
+    project.Dof.R = Cross(normal, right);
+}
+
 void PlaceShadow(Project& project) {
     if (!project.Shadow || !project.LandFace) return;
     Project& shadow = *project.Shadow;
     const Vec3 place = WorldPositionOf(project);
     const Surface surface = SurfaceBelow(project, place);
-    shadow.Position.R = {place.X, surface.Height - kShadowLift, place.Z};
-
-    const Vec3 right = UnitOr(Cross(shadow.Dof.R, surface.Normal));
-    if (IsZero(right)) return;
-    shadow.Up.R = surface.Normal;
-    shadow.Right.R = right;
-    shadow.Dof.R = Cross(surface.Normal, right);
+    shadow.Position.R = place;
+    LayOnSurface(shadow, surface.Height, surface.Normal);
 }

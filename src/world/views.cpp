@@ -105,6 +105,9 @@ Vec3 Chase(const Project& followed, float distance) {
     return ApproachOrbitOffset(followed, UnitOr(travel) * (distance * kOrbitUnit) + rise);
 }
 
+Vec3 ChaseBehind(const Project& followed) { return Chase(followed, -OrbitDistance); }
+Vec3 ChaseFront(const Project& followed) { return Chase(followed, OrbitDistance); }
+
 void PlaceFlyByCamera(const Project& followed, float lead) {
     const Vec3 offset = OrbitOffset(followed, OrbitDistance * kOrbitUnit, OrbitYaw, OrbitPitch);
     const Vec3 aside = offset - ProjectR(offset, followed.Velocity);
@@ -112,8 +115,10 @@ void PlaceFlyByCamera(const Project& followed, float lead) {
     PlacedVelocity = followed.Velocity * 0.5f;
 }
 
-void GoToPlacedPoint(const Project& followed, float lead) {
-    if (ViewChanged) PlaceFlyByCamera(followed, lead);
+void FlyByNear(const Project& followed) { PlaceFlyByCamera(followed, kFlyByLead); }
+void PlaceFixedAngleCamera(const Project& followed) { PlaceFlyByCamera(followed, kFixedAngleLead); }
+
+void GoToPlacedPoint() {
     Camera().Position.R = ApproachPoint(PlacedPoint, Camera().Position.R);
     Camera().Velocity = PlacedVelocity;
 }
@@ -156,14 +161,18 @@ bool MoveCamera(const Project& followed, const Project& anchor, Vec3 offset) {
     switch (ViewMode) {
     case View::None:
     case View::Normal: Accompany(followed, OrbitCamera(followed, 1, 0, 0)); break;
-    case View::ChaseBehind: Accompany(followed, Chase(followed, -OrbitDistance)); break;
-    case View::ChaseFront: Accompany(followed, Chase(followed, OrbitDistance)); break;
+    case View::ChaseBehind: Accompany(followed, ChaseBehind(followed)); break;
+    case View::ChaseFront: Accompany(followed, ChaseFront(followed)); break;
     case View::Orbit:
         Accompany(followed, OrbitCamera(followed, OrbitDistance * kOrbitUnit, OrbitYaw, OrbitPitch));
         break;
-    case View::FixedAngle: GoToPlacedPoint(followed, kFixedAngleLead); break;
+    case View::FixedAngle:
+        if (ViewChanged) PlaceFixedAngleCamera(followed);
+        GoToPlacedPoint();
+        break;
     case View::FlyBy:
-        GoToPlacedPoint(followed, kFlyByLead);
+        if (ViewChanged) FlyByNear(followed);
+        GoToPlacedPoint();
         if (const Vec3 way = PlacedPoint - Camera().Position.R; Length(way) > kFlyByArrival) {
             CameraLookAt(Camera(), false, way);
         }

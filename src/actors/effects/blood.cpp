@@ -1,7 +1,6 @@
 #include "actors/effects/blood.h"
 
 #include "actors/effects/effect.h"
-#include "game/flow/menu_state.h"
 #include "game/session/session.h"
 #include "platform/media/sound.h"
 #include "world/events.h"
@@ -59,7 +58,7 @@ void SpurtDrops(Project& spurt) {
 
 void StreamDrops(Project& stream) {
     Drip(stream, 0.6f);
-    if (Options.EffectLevel >= kHighEffects) Drip(stream, 0.4f);
+    if (HasEffects(kHighEffects)) Drip(stream, 0.4f);
     AddTimedEvent(NextEffectTick(), StreamDrops, stream);
 }
 
@@ -99,7 +98,7 @@ void GibTick(Project& piece) {
     }
     const float strength = std::min(left, 0.5f) * 0.15f;
     if (LocalRandom() % 2) SpawnBloodDrop(piece.Position.R, 36, strength, strength * 13);
-    if (Options.EffectLevel >= kHighEffects && (AgeOf(piece) == 10 || HasLeftLastPool(piece))) {
+    if (HasEffects(kHighEffects) && (AgeOf(piece) == 10 || HasLeftLastPool(piece))) {
         piece.LinkedEffect = SpawnBloodPool(piece).ProInx;
     }
 }
@@ -114,7 +113,7 @@ void ThrowGib(const char* mesh, const Project& body, float heading) {
     piece.ImpulseFactor = 0.5f;
     piece.DragAlong = piece.DragAcross = 0.01f;
     piece.InertiaFactor = 2;
-    piece.TickCallback = Options.EffectLevel >= kMediumEffects ? GibTick : FadeOutProject;
+    piece.TickCallback = HasEffects(kMediumEffects) ? GibTick : FadeOutProject;
     SetLifetime(piece, GibRandom() % 32 + SecondsToTicks(4));
     SetProjectPosition(piece, WorldPositionOf(body));
 
@@ -131,12 +130,12 @@ void SpawnBloodDrop(Vec3 point, int lifetime, float forceScale, float size) {
 }
 
 void SpawnBloodSpurt(Vec3 point) {
-    if (Options.EffectLevel >= kLowEffects) SpurtDrops(NewFlyingBlood(point, 7, 0, 1));
+    if (HasEffects(kLowEffects)) SpurtDrops(NewFlyingBlood(point, 7, 0, 1));
 }
 
 void SpawnBloodStream(Project& model) {
     const auto wound = WoundPosition(model);
-    if (Options.EffectLevel < kLowEffects || !model.Mother || !wound) return;
+    if (!HasEffects(kLowEffects) || !model.Mother || !wound) return;
     Project& stream = NewFlyingBlood(*wound, 89, 0, 1);
     stream.LinkedEffect = model.ProInx;
     stream.TickCallback = FollowBleedingPart;
@@ -176,12 +175,8 @@ void AlignToGround(Project& project) {
     GetLandFace(project, project.Position.R);
     if (!project.LandFace) return;
     Vec3 normal;
-    project.Position.R.Y = HeightR(project.LandFace, project.Position.R, &normal) - 1;
-    const Vec3 right = UnitOr(Cross(project.Dof.R, normal));
-    if (IsZero(right)) return;
-    project.Up.R = normal;
-    project.Right.R = right;
-    project.Dof.R = Cross(normal, right);
+    const float height = HeightR(project.LandFace, project.Position.R, &normal);
+    LayOnSurface(project, height, normal);
 }
 
 void SpawnGibs(const Player& player) {

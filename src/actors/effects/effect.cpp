@@ -57,7 +57,7 @@ Project& SpawnSoundSource(std::string_view name, Vec3 point) {
     return source;
 }
 
-int NextEffectTick() { return gPacketCounter + (Options.EffectLevel >= kHighEffects ? 1 : 2); }
+int NextEffectTick() { return gPacketCounter + (HasEffects(kHighEffects) ? 1 : 2); }
 
 int AgeOf(const Project& project) { return gPacketCounter - project.BirthTick; }
 

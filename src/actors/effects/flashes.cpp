@@ -4,7 +4,6 @@
 #include "actors/effects/fire.h"
 #include "actors/effects/smoke.h"
 #include "actors/weapons/weapon_table.h"
-#include "game/flow/menu_state.h"
 #include "platform/media/sound.h"
 #include "world/hierarchy.h"
 #include "world/physics.h"
@@ -79,7 +78,7 @@ Project& SpawnFlame(std::string_view name, const Project& weapon, Vec3 offset, i
 }
 
 void AddMuzzleFlash(Project& flame, Project& mother) {
-    if (Options.EffectLevel < kHighEffects) return;
+    if (!HasEffects(kHighEffects)) return;
     Project& flash = SpawnFlash(flame, FlashKind::Static, 3, 2.25f);
     SetProjectFaceStyle(flash, 127, kGlowingFaces, kMuzzleLight);
     BindChildToProject(mother, flash);
@@ -87,12 +86,11 @@ void AddMuzzleFlash(Project& flame, Project& mother) {
 
 void SpawnMuzzleFlame(Project& shooter, Project& weapon, Vec3 offset, std::string_view sound, bool smoke) {
     if (IsFarFromCamera(WorldPositionOf(shooter))) return;
-    const int level = Options.EffectLevel;
-    Project& flame = SpawnFlame(FlameOf(weapon), weapon, offset, 4, level >= kMediumEffects);
+    Project& flame = SpawnFlame(FlameOf(weapon), weapon, offset, 4, HasEffects(kMediumEffects));
     SetProjectColour(flame, 225, kGlowingFaces | FaceFlag::FadesOut, kWhite);
     BindChildToProject(weapon, flame);
-    if (smoke && level >= kLowEffects) {
-        AttachSmokeEmitter(weapon, {.Interval = level >= kHighEffects ? 2 : 4,
+    if (smoke && HasEffects(kLowEffects)) {
+        AttachSmokeEmitter(weapon, {.Interval = HasEffects(kHighEffects) ? 2 : 4,
                                     .Offset = offset,
                                     .Size = 0.4f,
                                     .Alpha = 0.05f,
@@ -104,8 +102,8 @@ void SpawnMuzzleFlame(Project& shooter, Project& weapon, Vec3 offset, std::strin
 }
 
 void SpawnSparks(const Project& at, int count) {
-    if (Options.EffectLevel < kLowEffects) return;
-    if (Options.EffectLevel < kAllDebrisEffects) count /= 2;
+    if (!HasEffects(kLowEffects)) return;
+    if (!HasEffects(kAllDebrisEffects)) count /= 2;
     for (int i = 0; i < count; ++i) SpawnSpark(at);
 }
 
@@ -119,8 +117,8 @@ void SpawnSpark(const Project& at) {
 }
 
 void SpawnExplosionDebris(const Project& at, int count, DebrisSmoke smoke) {
-    if (Options.EffectLevel < kLowEffects || count == 0) return;
-    if (Options.EffectLevel < kAllDebrisEffects) count = 1;
+    if (!HasEffects(kLowEffects) || count == 0) return;
+    if (!HasEffects(kAllDebrisEffects)) count = 1;
     for (int i = 0; i < count; ++i) SpawnDebrisPiece(at, smoke);
 }
 

@@ -17,6 +17,8 @@ constexpr Flags<SmokeType> kFireOrGas = SmokeType::Fire | SmokeType::Gas;
 
 ChunkPool<SmokeRecord, 64> SmokePool;
 
+void PutSmoke(SmokeRecord& record) { SmokePool.Give(record); }
+
 // A part of the smoke's picture sheet.
 struct Cell {
     float Left, Top, Right, Bottom;
@@ -158,7 +160,7 @@ void AnimateSmokePuff(Project& puff) {
 void DelayedSmokePuff(intptr_t argument) {
     SmokeRecord& carrier = *reinterpret_cast<SmokeRecord*>(argument);
     SpawnSmokePuff(carrier.Offset, carrier.Size);
-    SmokePool.Give(carrier);
+    PutSmoke(carrier);
 }
 
 } // namespace
@@ -176,7 +178,7 @@ void HoldSmokeRecord(Project& project, SmokeRecord& record) {
 
 void ReleaseSmokeRecord(Project& project) {
     SmokeRecord* record = SmokeRecordOf(project);
-    if (record && --record->Uses == 0) SmokePool.Give(*record);
+    if (record && --record->Uses == 0) PutSmoke(*record);
     project.Extension = nullptr;
 }
 

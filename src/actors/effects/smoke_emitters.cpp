@@ -91,9 +91,10 @@ void SmokeEmitterTick(Project& project) {
 
 void SaveSmokeEmitter(Project& project, ByteWriter& out) {
     const SmokeRecord* record = SmokeRecordOf(project);
-    if (!record) project.EffectFlags = {};
-    out.U32(project.EffectFlags.Raw());
-    if (record && project.EffectFlags.Any()) WriteRecord(out, *record);
+    // The project keeps its flags: a second save before the next tick must find its fire too.
+    const Flags<EffectFlag> flags = record ? project.EffectFlags : Flags<EffectFlag>{};
+    out.U32(flags.Raw());
+    if (flags.Any()) WriteRecord(out, *record);
 }
 
 void LoadSmokeEmitter(Project& project, ByteReader& in) {

@@ -1,7 +1,6 @@
 #include "actors/effects/trace.h"
 
 #include "actors/effects/effect.h"
-#include "game/flow/menu_state.h"
 #include "world/hierarchy.h"
 #include "world/memory.h"
 
@@ -27,8 +26,11 @@ struct VertexPair {
 };
 std::vector<VertexPair> TraceSortedVert;
 
+TraceRecord& GetTrace() { return TracePool.Take("GetTrace Out of mem\n"); }
+void PutTrace(TraceRecord& record) { TracePool.Give(record); }
+
 void ReleaseTraceRecord(Project& ribbon) {
-    TracePool.Give(*static_cast<TraceRecord*>(ribbon.Extension));
+    PutTrace(*static_cast<TraceRecord*>(ribbon.Extension));
     ribbon.Extension = nullptr;
 }
 
@@ -127,7 +129,7 @@ Project& CreateTrace(const Project& carrier, float step, float halfWidth) {
     ribbon.Radius = TraceSortedVert.size() * step * 1.4142f;
     ribbon.Position.R = WorldPositionOf(carrier);
 
-    TraceRecord& record = TracePool.Take("GetTrace Out of mem\n");
+    TraceRecord& record = GetTrace();
     record.Release = ReleaseTraceRecord;
     record.HalfWidth = halfWidth;
     record.Step = step;
@@ -139,10 +141,12 @@ Project& CreateTrace(const Project& carrier, float step, float halfWidth) {
 } // namespace
 
 void StartAirTrace(Project& shell, const AirTrace& trace) {
-    if (Options.EffectLevel < kTrailEffects) return;
+    if (!HasEffects(kTrailEffects)) return;
     Project& ribbon = CreateTrace(SpawnSparksCarrier(shell, trace.Offset), trace.Step, trace.HalfWidth);
     SetProjectFaceStyle(ribbon, trace.Alpha, kGlowingFaces, trace.Colour);
 }
+
+bool IsAirTrace(const Project& project) { return TraceRecordOf(project) != nullptr; }
 
 void ResetTracePool() { TracePool = {}; }
 

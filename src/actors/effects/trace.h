@@ -12,5 +12,6 @@ struct AirTrace {
 };
 
 void StartAirTrace(Project& shell, const AirTrace& trace = {});
+bool IsAirTrace(const Project& project);
 void ResetTracePool();
 size_t TracePoolSize();

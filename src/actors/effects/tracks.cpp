@@ -2,7 +2,6 @@
 
 #include "actors/effects/effect.h"
 #include "actors/persons/red.h"
-#include "game/flow/menu_state.h"
 #include "world/hierarchy.h"
 #include "world/landscape.h"
 
@@ -22,7 +21,7 @@ bool IsCloseToLastPrint(const Project& owner, float spacingSq) {
 }
 
 void LeavePrint(Project& body) {
-    if (Options.EffectLevel < kTrailEffects || IsFarFromCamera(body.Position.R)) return;
+    if (!HasEffects(kTrailEffects) || IsFarFromCamera(body.Position.R)) return;
     SpawnTrackPrint(body, {0, body.Radius * 0.9f, 0}, "ManTrack", Square(20), 1.5f);
 }
 

@@ -8,7 +8,6 @@
 #include "actors/weapons/launch.h"
 #include "actors/weapons/weapon_table.h"
 #include "base/random.h"
-#include "game/flow/menu_state.h"
 #include "game/interface/results/mission_stats.h"
 #include "platform/media/sound.h"
 #include "world/hierarchy.h"
@@ -37,7 +36,7 @@ constexpr ProjectileKind kTracer{.Mesh = "GunShot",
 constexpr const char* kRicochetSounds[] = {"SOUNDS\\FX\\ObuRich1.wav", "SOUNDS\\FX\\ObuRich2.wav",
                                            "SOUNDS\\FX\\ObuRich3.wav", "SOUNDS\\FX\\ObuRich4.wav"};
 
-// In its first tick the tracer would reach back through the gun.
+// Until the bullet has moved, all of its tracer would lie behind the muzzle.
 void ShotLifeTick(Project& bullet) {
     if (AgeOf(bullet) >= 1) bullet.Flags.Set(ProjectFlag::Drawn);
 }
@@ -75,7 +74,7 @@ void ShowTurretShot(Project& weapon, float up) {
     if (const std::string& sound = GetWeaponSoundName(weapon); !sound.empty()) PlayFX(sound, weapon, 0.8f, 0.6f);
     const bool isPistol = pistol.Matches(weapon);
     const Vec3 muzzle{0, up, GetWeaponLength(weapon) - (isPistol ? 1 : 0)};
-    Project& flame = SpawnFlame("Flame2", weapon, muzzle, 4, Options.EffectLevel >= kMediumEffects);
+    Project& flame = SpawnFlame("Flame2", weapon, muzzle, 4, HasEffects(kMediumEffects));
     SetProjectColour(flame, kTranslucent, FaceFlag::FadesOut, kWhite);
     if (isPistol) RotateProject(flame, flame.Right.R, kPi / 2);
     AddMuzzleFlash(flame, flame);

@@ -90,6 +90,7 @@ bool GasRoundHit(Project& round, Project* other, float force, const Vec3* point,
 
 constexpr ProjectileKind kGasRound{.Mesh = "gasamo",
                                    .Lifetime = 182,
+                                   .GravityFactor = 1,
                                    .DragAlong = 0.001f,
                                    .DragAcross = 0.001f,
                                    .Set = ProjectFlag::Floats | ProjectFlag::LightOn,
@@ -133,6 +134,7 @@ void FireGas(Player& player, Project& shooter, Project& weapon, Vec3 offset) {
     Project& round = NewProjectile(kGasRound, &player);
     SetProjectColour(round, kTranslucent, {}, kWhite);
     round.LightColour = kMuzzleLight;
+    round.ViewDistanceFactor = 5;
     round.TickCallback = GasLifeTick;
     PlaceAtProject(round, weapon, offset);
     AddProjectileShadow(round);

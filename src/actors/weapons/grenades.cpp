@@ -23,11 +23,11 @@ struct Thrown {
     TypeName Mesh;
     int Fuse; // ticks
     float ImpulseFactor;
-    float InertiaFactor;
 };
 
-constinit Thrown kGrenade{.Mesh = "Grenade2", .Fuse = 91, .ImpulseFactor = 0.45f, .InertiaFactor = 4};
-constinit Thrown kExplosivePack{.Mesh = "exppack2", .Fuse = 6552, .ImpulseFactor = 0, .InertiaFactor = 1};
+constinit Thrown kGrenade{.Mesh = "Grenade2", .Fuse = 91, .ImpulseFactor = 0.45f};
+constinit Thrown kExplosivePack{.Mesh = "exppack2", .Fuse = 6552, .ImpulseFactor = 0};
+constexpr float kGrenadeInertia = 4;
 
 Vec3 ThrowDirection(const Player& player) {
     constexpr Vec3 kLob{0, -0.5f, 0};
@@ -52,7 +52,7 @@ void ReleaseGrenade(Player& player, Project& handItem, ThrownKind kind) {
                                          .Hit = GrenadeBounce},
                                         &player);
     projectile.ImpulseFactor = thrown.ImpulseFactor;
-    projectile.InertiaFactor = thrown.InertiaFactor;
+    if (kind == ThrownKind::Grenade) projectile.InertiaFactor = kGrenadeInertia;
     AddProjectileShadow(projectile);
     AddTimedEvent(gPacketCounter + thrown.Fuse, DetonateExplosivePack, projectile);
 

@@ -1,7 +1,6 @@
 #include "actors/weapons/launch.h"
 
 #include "actors/shadows.h"
-#include "world/landscape.h"
 
 Project& NewProjectile(const ProjectileKind& kind, Player* owner) {
     Project& projectile = GetProject(kind.Mesh);
@@ -9,10 +8,9 @@ Project& NewProjectile(const ProjectileKind& kind, Player* owner) {
     projectile.LandFace = owner && owner->nProjects > 0 ? BodyOf(*owner).LandFace : nullptr;
     projectile.ContactDamage = kind.Damage;
     projectile.Mass = kind.Mass;
-    projectile.GravityFactor = kind.GravityFactor;
+    projectile.GravityFactor = kind.GravityFactor.value_or(projectile.GravityFactor);
     projectile.DragAlong = kind.DragAlong;
     projectile.DragAcross = kind.DragAcross;
-    projectile.ViewDistanceFactor = 5;
     projectile.HitCallback = kind.Hit;
     projectile.ShotKind = kind.Shot;
     projectile.Flags.Clear(kind.Clear);

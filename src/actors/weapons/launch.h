@@ -3,14 +3,14 @@
 
 #include "actors/player.h"
 
-#include <string_view>
+#include <optional>
 
 struct ProjectileKind {
     const char* Mesh;
     int Lifetime = kImmortal; // ticks
     int16_t Damage = 0;       // most kinds get the weapon table's afterwards
     float Mass = 1;
-    float GravityFactor = 1;
+    std::optional<float> GravityFactor; // without one it keeps what its script has set
     float DragAlong = 0, DragAcross = 0;
     Flags<ShotBit> Shot = ShotBit::Projectile;
     ProjectFlags Set, Clear;

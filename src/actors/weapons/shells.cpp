@@ -9,7 +9,6 @@
 #include "actors/effects/trace.h"
 #include "actors/weapons/launch.h"
 #include "actors/weapons/weapon_table.h"
-#include "game/flow/menu_state.h"
 #include "game/interface/results/mission_stats.h"
 #include "platform/media/sound.h"
 #include "world/hierarchy.h"
@@ -22,6 +21,7 @@ constexpr ProjectileKind Explosive(const char* mesh, int lifetime, int16_t damag
             .Lifetime = lifetime,
             .Damage = damage,
             .Mass = mass,
+            .GravityFactor = 1,
             .DragAlong = 0.0001f,
             .DragAcross = 0.001f,
             .Shot = kExplosiveShot,
@@ -34,13 +34,13 @@ constexpr ProjectileKind kShell = Explosive("STShot", 364, 1000, 250);
 constexpr ProjectileKind kBomb = Explosive("Bomb", 728, 80, 250);
 
 void ShowMuzzleBlast(Project& weapon, Vec3 offset) {
-    const bool rich = Options.EffectLevel >= kLowEffects;
+    const bool rich = HasEffects(kLowEffects);
     Project& flame = SpawnFlame("Flame2", weapon, offset, 36, rich);
     SetProjectColour(flame, kTranslucent, FaceFlag::FadesOut, kWhite);
     flame.ViewDistanceFactor = 5;
     BindChildToProject(weapon, flame);
     if (!rich) return;
-    AttachSmokeEmitter(flame, {.Interval = Options.EffectLevel >= kHighEffects ? 3 : 5, .Size = 2, .Alpha = 0.3f});
+    AttachSmokeEmitter(flame, {.Interval = HasEffects(kHighEffects) ? 3 : 5, .Size = 2, .Alpha = 0.3f});
 }
 
 // A couple: it rocks the shooter without pushing it.
@@ -64,7 +64,7 @@ void FireShell(Player& player, Project& shooter, Project& weapon, Vec3 offset, c
     shell.LightColour = kMuzzleLight;
     PlaceAtProject(shell, weapon, offset);
     if (isShell) KickBack(shooter, weapon);
-    if (Options.EffectLevel >= kMediumEffects || !near) StartAirTrace(shell);
+    if (HasEffects(kMediumEffects) || !near) StartAirTrace(shell);
     GetWeaponLaunch(&shooter, weapon, &shell);
     if (sound) PlayFX(sound, shooter, 0.7f, 0.9f);
 }
@@ -73,6 +73,7 @@ void DropBomb(Player& player, Vec3 offset) {
     const Project& body = BodyOf(player);
     Project& bomb = NewProjectile(kBomb, &player);
     bomb.Velocity = body.Velocity;
+    bomb.ViewDistanceFactor = 5;
     PlaceAtProject(bomb, body, offset);
     StartAirTrace(bomb);
     PlayFX("SOUNDS\\FX\\obomb.wav", bomb, 0.7f, 0.9f);

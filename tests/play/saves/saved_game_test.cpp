@@ -2,14 +2,24 @@
 
 #include "actors/effects/explosion.h"
 #include "actors/effects/fire.h"
+#include "actors/effects/scenery.h"
+#include "actors/effects/smoke_record.h"
 #include "actors/placement.h"
+#include "actors/weapons/projectiles.h"
 #include "base/text.h"
 #include "game/flow/level.h"
+#include "game/flow/saves/teardown.h"
+#include "game/interface/briefing/mission_map.h"
 #include "game/interface/items.h"
+#include "game/interface/results/high_scores.h"
+#include "game/interface/results/mission_stats.h"
+#include "game/session/player_info.h"
 #include "game/session/riding.h"
 #include "host/files.h"
+#include "platform/media/sound_channels.h"
 #include "script/ai/ai_creation.h"
 #include "script/ai/ai_list.h"
+#include "script/ai/ai_saving.h"
 #include "script/machine/instances.h"
 #include "script/machine/machine.h"
 #include "support/child.h"
@@ -19,11 +29,14 @@
 #include "world/events.h"
 #include "world/hierarchy.h"
 #include "world/land_queries.h"
+#include "world/landscape.h"
 #include "world/object_database.h"
 #include "world/world_objects.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <numeric>
+#include <set>
 
 using testing::HasSubstr;
 
@@ -33,52 +46,116 @@ constexpr const char* kSlot = "sg1.dat";
 
 std::string Text(Vec3 v) { return Format("(%a %a %a)", v.X, v.Y, v.Z); }
 
+// Printable bytes stand as they are, so that names can be read and searched for.
+std::string Text(ByteSpan bytes) {
+    std::string text;
+    for (const uint8_t byte : bytes) text += std::isalpha(byte) ? Format("%c", byte) : Format("<%x>", byte);
+    return text;
+}
+
+Bytes WrittenBy(const std::function<void(ByteWriter&)>& save) {
+    ByteWriter out;
+    save(out);
+    return out.Data();
+}
+
+// What the file holds of any project. A load counts as placing it.
 std::string Describe(const Project& project) {
-    std::string text = Format("%d ", project.ProInx) + Text(project.Position.R) + Text(project.Velocity) +
-                       Text(project.AngularVelocity);
-    if (const ScriptInstance* script = project.Script) {
-        for (int i = 0; i < script->Script->VariableCount(); ++i) text += Format(" %g", VariableOf(*script, i));
+    std::string text = Format("%d flags %x ammunition %d ", project.ProInx,
+                              (project.Flags | ProjectFlag::PositionChanged).Raw(), project.AmmoType);
+    for (const Vector& vector : {project.Position, project.Dof, project.Up, project.Right}) text += Text(vector.R);
+    text += Text(project.Velocity) + Text(project.AngularVelocity);
+    if (project.Script) text += " script " + Text(WrittenBy([&](auto& out) { SaveScriptState(project, out); }));
+    if (const SmokeRecord* smoke = SmokeRecordOf(project); smoke && project.EffectFlags.Has(EffectFlag::SmokeEmitter)) {
+        text += Format(" smokes %d+%d %a %a until %d ", smoke->Interval, smoke->RandomExtra, smoke->Size, smoke->Alpha,
+                       smoke->EndTick) +
+                Text(smoke->Offset);
     }
     return text;
+}
+
+std::string DescribeUnowned(const Project& project) {
+    const WorldObject* object = GetWorldObjectNode(project.ProInx);
+    std::string text = Format("%s as %s hp %d mother %d shot %d harm %d lives %d+%d breaks %d %d ",
+                              GetDataIndexName(project.Dataindex), object ? object->Name.c_str() : "-",
+                              project.HitPoints, project.Mother ? project.Mother->ProInx : -1, project.ShotKind.Raw(),
+                              project.ContactDamage, project.BirthTick, project.Lifetime,
+                              project.HitCallback == ShatterSceneryHit, project.HitCallback == ToppleSceneryHit);
+    for (const float value : {project.Mass, project.DragAlong, project.DragAcross, project.AngularDrag,
+                              project.ViewDistanceFactor, project.GravityFactor, project.LightRadius}) {
+        text += Format("%a ", value);
+    }
+    // The light of a fire flickers as soon as it is loaded.
+    if (const Rgb light = project.LightColour; !IsOnFire(project)) {
+        text += Format("light %d %d %d ", light.Red, light.Green, light.Blue);
+    }
+    return text + Text(project.Acceleration) + Text(project.AngularAcceleration) + Describe(project) + "\n";
+}
+
+std::string DescribeAI(const Player& player) {
+    Bytes record = WrittenBy([&](auto& out) { SaveAIPlayerInfo(player, out); });
+    record.erase(record.end() - 8, record.end() - 4); // the target, which its senses choose anew
+    return " ai " + Text(record) + "\n";
 }
 
 std::string Describe(const Player& player) {
-    std::string text = Format("player %d flags %x health %d/%d rounds %d state %d rides %d\n", int(player.Type),
-                              player.Flags.Raw(), player.Health, player.HitPoints, player.Bullets,
-                              player.Lower.CurState, IsRiding(player) ? BodyOf(player).Mother->ProInx : -1);
+    NewPlayerInfo info = PackNewPlayerInfo(player);
+    info.MotherCounter = 0; // only numbered for a save
+    std::string text =
+        Format("player %d of %d armour %d state %d %a %a %d rides %d ", int(player.Type), player.MaxHitPoints,
+               int(player.ArmourClass), player.Lower.CurState, player.Lower.AnimSpeed, player.Lower.AnimPos,
+               player.Lower.FadeCount, IsRiding(player) ? BodyOf(player).Mother->ProInx : -1) +
+        Text(WrittenBy([&](auto& out) { WriteNewPlayerInfo(out, info); })) + "\n";
     for (const int index : PartIndices(player)) {
+        const Project& part = *Pro[index];
         // A shadow is laid anew.
-        text += Pro[index]->Shadowed ? Format(" shadow %d\n", index) : " part " + Describe(*Pro[index]) + "\n";
+        text += part.Shadowed ? Format(" shadow %d\n", index)
+                              : Format(" on face %d part ", LandFaceNumber(part.LandFace)) + Describe(part) + "\n";
     }
-    if (const AI* ai = FindAI(player)) {
-        text +=
-            Format(" ai %s at %d/%d to ", ai->Name.c_str(), ai->RouteIndex, ai->PathIndex) + Text(ai->MoveTo) + "\n";
-    } else {
-        for (const Project* item : HeldItems(player)) text += Format(" holds %d\n", item->Dataindex);
-    }
+    if (FindAI(player)) return text + DescribeAI(player);
+    for (const Project* item : HeldItems(player)) text += Format(" holds %d\n", item->Dataindex);
     return text;
 }
 
-// What a load must bring back, found without the code that saves it. Effects born after the tick of saving are left
-// out, since the load itself starts some.
-std::string DescribeSavedWorld(int tick) {
-    std::string text;
-    for (int i = 0; i < Camera().Script->Script->VariableCount(); ++i) {
-        text += Format("main %g\n", VariableOf(*Camera().Script, i));
+std::string DescribeLoopingSounds() {
+    std::multiset<std::string> lines;
+    for (const VCha& channel : VChaList) {
+        if (!channel.Sound->Loops()) continue;
+        lines.insert(Format("loop %s on %d %a %a\n", channel.Sound->Name.c_str(), channel.Project->ProInx,
+                            channel.BaseVolume, channel.Range));
     }
+    return std::accumulate(lines.begin(), lines.end(), std::string());
+}
+
+std::string DescribeMission() {
+    // Held items are made anew and start their scripts afresh.
+    const auto notHeld = [](const Project& project) {
+        return !project.Owner || std::ranges::count(PartIndices(*project.Owner), project.ProInx) > 0;
+    };
+    std::string text = "calls " + Text(WrittenBy([&](auto& out) { SaveScriptEvents(out, notHeld); })) + "\nobjectives ";
+    for (int i = 0; i < kMaxObjectives; ++i) text += IsObjectiveDone(i) ? 'x' : '-';
+    StopMissionClock(); // it runs in real time
+    return text + Format("\nminute %d\nstatistics ", ToInt(GetMissionTime() / 60)) + Text(WrittenBy(SaveMissionStats)) +
+           "\n";
+}
+
+// What a load must bring back. Effects born after the tick of saving are left out, since the load itself starts some.
+std::string DescribeSavedWorld(int tick) {
+    std::string text = "main " + Text(WrittenBy([](auto& out) { SaveScriptState(Camera(), out); })) + "\n";
     for (const Project* project : std::span(Pro).subspan(1)) {
-        if (!project->IsActive() || project->Owner || project->BirthTick > tick) continue;
-        if (project->Flags.Has(ProjectFlag::HugeClipDistance)) continue;
-        const WorldObject* object = GetWorldObjectNode(project->ProInx);
-        text += Format("%s as %s flags %x hp %d mother %d explodes %d ", GetDataIndexName(project->Dataindex),
-                       object ? object->Name.c_str() : "-", (project->Flags | ProjectFlag::PositionChanged).Raw(),
-                       project->HitPoints, project->Mother ? project->Mother->ProInx : -1, project->ShotKind.Raw()) +
-                Describe(*project) + Text(project->Dof.R) + "\n";
+        if (!project->IsActive() || project->Owner || project->BirthTick > tick || IsLandOrSky(*project)) continue;
+        text += DescribeUnowned(*project);
     }
     for (const Player* player = GetOrderedPlayers(); player; player = player->Next) {
         if (player->nProjects > 0 && (player->Health > 0 || IsVehicle(*player))) text += Describe(*player);
     }
-    return text;
+    return text + DescribeLoopingSounds() + DescribeMission();
+}
+
+int CountActive(const char* type) {
+    const int dataindex = GetDataIndex(type);
+    return std::ranges::count_if(Pro,
+                                 [=](const Project* each) { return each->IsActive() && each->Dataindex == dataindex; });
 }
 
 Player& Park(ActorType type, Vec3 place) {
@@ -103,6 +180,21 @@ void StartFight(Play& play) {
     play.Run(100, {.Forward = kFullMove, .Buttons = Button::Fire});
     truck.HitCallback(truck, nullptr, 9999, nullptr, nullptr);
     play.Run(10, {.Forward = kFullMove});
+
+    AttachSmokeEmitter(*Pro[FindWorldObject("tower.goal")], {.Interval = 7, .Size = 3, .Duration = 900});
+    MarkObjectiveDone(1, false);
+    CountHitBy(&play.Hero());
+    SetLastScore(2, 777);
+    const Bytes elapsed = WrittenBy([](auto& out) { out.F32(100 * 60); });
+    ByteReader in(elapsed, "the clock");
+    LoadMissionTime(in);
+}
+
+void ForgetMission() {
+    ClearObjectivesDone();
+    ResetHitCounters();
+    SetLastScore(2, 0);
+    StartMissionClock();
 }
 
 void PlayOn(Play& play, int ticks) {
@@ -119,11 +211,16 @@ TEST(SavedGame, AFightLoadsInPlaceAndPlaysOn) {
     StartFight(play);
     const int tick = gPacketCounter;
     const std::string saved = DescribeSavedWorld(tick);
+    for (const char* held : {"watch", "\nloop ", "\n ai ", " holds ", " smokes ", "objectives x-", "minute 100\n"}) {
+        EXPECT_NE(saved.find(held), saved.npos) << "the fight has no " << held;
+    }
+    ASSERT_TRUE(SaveGame("sg2.dat"));
     ASSERT_TRUE(SaveGame(kSlot));
-    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
+    EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "") << "saving changed the game";
 
     play.Run(40);
     play.Run(300, {.Forward = -kFullMove, .Buttons = Button::Use});
+    ForgetMission();
     ASSERT_EQ(LoadGame(kSlot), 1);
     EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
     EXPECT_NEAR(gPacketCounter, tick, 5);
@@ -152,7 +249,6 @@ TEST(SavedGame, AFightLoadsInANewProcess) {
     };
     Play play({.Level = 2, .Prepare = prepare, .CommandLine = "4711 6"});
     EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
-    EXPECT_THAT(play.Output(), testing::AllOf(HasSubstr("LoadScriptEvent(watch)"), HasSubstr("LoadGame:Sound")));
     PlayOn(play, 3000);
 }
 
@@ -172,6 +268,17 @@ TEST(SavedGame, EveryKindOfActorComesBack) {
     LoadGame(kSlot);
     EXPECT_EQ(FirstDifference(saved, DescribeSavedWorld(tick)), "");
     PlayOn(play, 250);
+}
+
+TEST(SavedGame, ShotsInFlightLeaveNothingBehind) {
+    Play play(1);
+    Options.EffectLevel = 255;
+    DropBomb(play.Hero(), {0, -500, 0});
+    ReleaseGrenade(play.Hero(), play.Body(), ThrownKind::Grenade);
+    ASSERT_EQ(CountActive("AirTrac") + CountActive("AmmoSh"), 2);
+    ASSERT_TRUE(SaveGame(kSlot));
+    LoadGame(kSlot);
+    for (const char* type : {"Bomb", "sparks", "AirTrac", "AmmoSh"}) EXPECT_EQ(CountActive(type), 0) << type;
 }
 
 TEST(SavedGame, FiftyRoundsStopTheTablesGrowing) {

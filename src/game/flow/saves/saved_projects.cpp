@@ -4,6 +4,7 @@
 #include "actors/effects/fire.h"
 #include "actors/effects/scenery.h"
 #include "actors/effects/smoke.h"
+#include "actors/effects/trace.h"
 #include "base/fatal.h"
 #include "base/text.h"
 #include "game/flow/saves/records.h"
@@ -29,7 +30,12 @@ constexpr int kEndOfBindings = -1;
 // By their code in the file; code 0 stands for any other routine.
 constexpr HitFunc kSceneryHits[] = {nullptr, ShatterSceneryHit, ToppleSceneryHit};
 
-bool IsUsed(const Project& project) { return project.IsActive() && !project.Owner; }
+// These two end only with their shot, which is not saved: loaded without it, they would stay for ever.
+bool FollowsShot(const Project& project) {
+    return IsAirTrace(project) || (project.Shadowed && project.Shadowed->Owner);
+}
+
+bool IsUsed(const Project& project) { return project.IsActive() && !project.Owner && !FollowsShot(project); }
 
 // The name under which GetProject gives the same type with the same script.
 std::string_view NameOf(const Project& project) {
