@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,21 @@ bool TransferAll(Transfer transfer, int file, std::span<Byte> bytes) {
     return true;
 }
 
+bool IsNamed(int file, const std::string& realPath) {
+    struct stat held, named;
+    return fstat(file, &held) == 0 && stat(realPath.c_str(), &named) == 0 && held.st_ino == named.st_ino;
+}
+
+// A file has one temporary name, so what a killed writer has left there is used up by the next. Games that share a
+// tree take turns at it; one that had to wait finds that the name has moved on, and begins again.
+int ClaimTemporary(const std::string& realPath) {
+    for (;;) {
+        const int file = open(realPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (file < 0 || flock(file, LOCK_EX) != 0 || IsNamed(file, realPath)) return file;
+        close(file);
+    }
+}
+
 } // namespace
 
 std::string_view InstallDrive() { return DiscFolder() ? kDiscDrive : ""; }
@@ -95,14 +112,16 @@ std::optional<Bytes> ReadFile(std::string_view path) {
 bool WriteFile(std::string_view path, ByteSpan bytes) {
     const auto real = ResolvePath(path);
     if (!real || HasType(real, S_IFDIR)) return false;
-    // Several games may share one tree, so each writes under a name of its own.
-    const std::string temporary = Format("%s.%d.tmp", real->c_str(), getpid());
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const std::string temporary = *real + ".tmp";
+    const int file = ClaimTemporary(temporary);
+    const bool replaced = file >= 0 && ftruncate(file, 0) == 0 && TransferAll(write, file, bytes) && fdatasync(file) == 0 &&
+                          rename(temporary.c_str(), real->c_str()) == 0;
+    // The game's own messages do not give the reason.
+    if (!replaced) std::perror(("Cannot write " + *real).c_str());
     if (file < 0) return false;
-    const bool complete = TransferAll(write, file, bytes) && fdatasync(file) == 0;
-    if (close(file) == 0 && complete && rename(temporary.c_str(), real->c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    if (!replaced) unlink(temporary.c_str());
+    close(file);
+    return replaced;
 }
 
 bool RemoveFile(std::string_view path) {

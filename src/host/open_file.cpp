@@ -3,9 +3,11 @@
 #include "host/files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace host {
@@ -15,7 +17,10 @@ OpenFile::~OpenFile() {
 }
 
 bool OpenFile::Open(std::string_view path) {
-    if (!IsOpen() && FileExists(path)) Descriptor = open(ResolvePath(path)->c_str(), O_RDWR | O_CLOEXEC);
+    if (IsOpen() || !FileExists(path)) return IsOpen();
+    const std::string real = *ResolvePath(path);
+    Descriptor = open(real.c_str(), O_RDWR | O_CLOEXEC);
+    if (!IsOpen()) std::perror(("Cannot write " + real).c_str());
     return IsOpen();
 }
 
@@ -32,7 +37,10 @@ Bytes OpenFile::Read(size_t offset, size_t size) const {
 }
 
 bool OpenFile::Write(size_t offset, ByteSpan bytes) const {
-    return pwrite(Descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)) == std::ssize(bytes);
+    const auto oldSize = static_cast<off_t>(Size());
+    if (pwrite(Descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)) == std::ssize(bytes)) return true;
+    std::ignore = ftruncate(Descriptor, oldSize);
+    return false;
 }
 
 void OpenFile::lock() const { flock(Descriptor, LOCK_EX); }

@@ -19,6 +19,7 @@ public:
     size_t Size() const;
     // Shorter than asked for where the file ends.
     Bytes Read(size_t offset, size_t size) const;
+    // One that fails leaves the file no longer than it was.
     [[nodiscard]] bool Write(size_t offset, ByteSpan bytes) const;
 
     // Keeps out other processes that do the same. The names are those that std::scoped_lock asks for.

@@ -1,6 +1,7 @@
 #include "world/land_queries.h"
 
 #include "base/fatal.h"
+#include "world/bumpers.h"
 #include "world/hierarchy.h"
 #include "world/land_graph.h"
 #include "world/projects.h"
@@ -85,9 +86,26 @@ bool SearchWholeLand(Project& project, Vec3 point) {
     return std::ranges::any_of(LandMesh()->Faces, [&](Face* start) { return SearchFrom(*start, project, point); });
 }
 
+// A float's joint would only take it out again, where no water bears it, so it stops its whole ship.
+bool HoldBackShip(const Project& buoy, Vec3 border) {
+    constexpr float kMargin = 2;
+    const auto joint = std::ranges::find(bumperlist, &buoy, &Bumper::Wheel);
+    if (joint == bumperlist.end() || !buoy.Flags.Has(ProjectFlag::Floats)) return false;
+    Project& hull = *joint->Body;
+    const Vec3 lastStep = Flat(buoy.WorldPosition.P - buoy.WorldPosition.R);
+    SetProjectPosition(hull, hull.Position.R - lastStep + UnitOr(Flat(border - buoy.Position.R)) * kMargin);
+    hull.Velocity -= Flat(hull.Velocity);
+    return true;
+}
+
 void PutBackAtBorder(Project& project, Vec3 border) {
     // A child's position is an offset; it comes back with its mother.
-    if (project.Mother) return;
+    if (project.Mother || HoldBackShip(project, border)) return;
+    if (project.Flags.Has(ProjectFlag::HitsOthers)) {
+        // The ground may be higher there, and holds nothing that starts below it.
+        const float toFeet = std::max(project.BoxMax.Y - project.WorldPosition.P.Y, 0.0f);
+        project.Position.R.Y = std::min(project.Position.R.Y, border.Y - toFeet);
+    }
     project.Position.R.X = border.X;
     project.Position.R.Z = border.Z;
     project.Flags.Set(ProjectFlag::PositionChanged);

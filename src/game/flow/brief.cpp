@@ -27,14 +27,6 @@ bool PlayUntilLevelEnds(FrameCount& count) {
     }
 }
 
-void RestartInPlace() {
-    SetViewNormal();
-    EndGameStatus = kLevelRunning;
-    RestartLevel();
-    StartIngameInterface();
-    BeginMission();
-}
-
 void Finish(const FrameCount& count) {
     std::printf("FrameRate=%f\n", count.Frames / (GetTime() - count.Since));
     PrintMemoryUsage();
@@ -45,6 +37,14 @@ void Finish(const FrameCount& count) {
 }
 
 } // namespace
+
+void RestartInPlace() {
+    SetViewNormal();
+    EndGameStatus = kLevelRunning;
+    RestartLevel();
+    StartIngameInterface();
+    BeginMission();
+}
 
 void DoBrief(std::string_view commandLine) {
     if (!ChooseLevel(commandLine)) return;

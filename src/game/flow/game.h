@@ -27,3 +27,5 @@ void ResumePlay();
 enum class PassResult { Playing, LevelOver, Quit };
 // One pass of the frame loop: keys, one frame, and the ticks that are due.
 PassResult PlayFrame();
+// Starts a level that has ended anew, in this process.
+void RestartInPlace();

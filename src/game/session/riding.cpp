@@ -77,10 +77,8 @@ void StandBeside(Player& rider, Project& seat) {
     Vec3 exit = WorldPositionOf(seat) + side * seat.Radius;
     body.LandFace = RootOf(seat).LandFace;
     GetLandFace(body, exit);
-    if (body.LandFace) {
-        const float land = HeightR(body.LandFace, exit);
-        if (land < exit.Y) exit.Y = land - kAboveLand;
-    }
+    // A gun's seat may be level with the ground, which holds only what starts above it.
+    if (body.LandFace) exit.Y = std::min(exit.Y, HeightR(body.LandFace, exit) - kAboveLand);
     SetProjectPosition(body, exit);
     SetProjectPosition(PartOf(rider, kLegs), kLegsOffset);
     ClearFlags(body, ProjectFlag::PositionChanged);

@@ -1,0 +1,39 @@
+// Ways out of the world.
+#include "actors/creation.h"
+#include "game/session/riding.h"
+#include "support/proving_ground.h"
+#include "world/hierarchy.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using enum ActorType;
+
+TEST(WorldEdge, ShipsStayAfloatAtTheBorder) {
+    constexpr float kBorder = 12800;
+    ProvingGround ground;
+    for (const ActorType type : {WoodBoat, TorpBoat, Submarine, Battleship, AcCarrier}) {
+        SCOPED_TRACE(GetShipTypeName(type));
+        Player& ship = ground.MakeVehicle(type, {ProvingGround::kOpenSea.X, 0, kBorder - 1000});
+        ASSERT_TRUE(ground.Board(ship));
+        const Project& hull = BodyOf(ship);
+        ground.Run(700, {.Forward = kFullMove});
+        EXPECT_GT(hull.Position.R.Z + hull.Radius, kBorder - 50);
+        ground.Run(300, {.Side = kFullMove, .Forward = kFullMove});
+        EXPECT_LT(hull.Position.R.Y, 5);
+        EXPECT_GT(hull.Up.R.Y, 0.95f);
+        ground.Abandon(ship);
+    }
+}
+
+TEST(WorldEdge, LeavingASeatThatIsLevelWithTheGroundDoesNotDropThroughIt) {
+    ProvingGround ground;
+    Project& seat = BodyOf(ground.Drive(AaGun3));
+    SetProjectPosition(seat, {seat.Position.R.X, ProvingGround::kGroundY, seat.Position.R.Z});
+    LeaveVehicle(ground.Hero());
+    ground.Run(50);
+    EXPECT_LT(ground.Body().Position.R.Y, ProvingGround::kGroundY);
+}
+
+} // namespace
