@@ -60,8 +60,10 @@ std::set<std::string> Versions() {
 
 std::vector<std::string> Temporaries() {
     std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(".")) {
-        if (entry.path().extension() == ".tmp") paths.push_back(entry.path());
+    for (const char* folder : {"", "LEVEL1/"}) {
+        for (const std::string& name : host::ListFiles(folder)) {
+            if (name.ends_with(".tmp")) paths.push_back(folder + name);
+        }
     }
     return paths;
 }
@@ -131,64 +133,79 @@ TEST(BrokenWrites, AFullDiskIsReportedAndChangesNoFile) {
     EXPECT_THAT(Temporaries(), IsEmpty());
 }
 
-// Starts from the saved game, if there is one, and then changes all files back and forth until it is killed. It tells
-// beforehand what they may hold.
-void PlayAndWrite(const std::string& tree) {
+void SleepUpTo(double seconds, RandomGenerator& dice) { host::Sleep(seconds * dice.Next() / kRandMax); }
+
+// A start costs too much to spend one on each kill, so forked copies of the running game do the writing. Returns
+// whether the kill fell into the midst of a file.
+bool KillWritingCopy(RandomGenerator& dice) {
+    for (const std::string& path : Temporaries()) fs::remove(path);
+    Child copy([] {
+        Child::Report("writing");
+        for (int16_t variant = 0;; variant ^= 1) WriteEverything(variant);
+    });
+    if (copy.NextReport(kPatience) != "writing") throw std::runtime_error("the copy has died");
+    SleepUpTo(0.15, dice);
+    copy.Kill();
+    return !Temporaries().empty();
+}
+
+// Starts from the saved game, if there is one, and leaves the tree as the last kill has.
+void PlayAndKillWriters(const std::string& tree, RandomGenerator dice, int kills) {
     std::ignore = std::freopen("/dev/null", "w", stdout);
     setenv("TMPDIR", (tree + "/spare").c_str(), 1);
-    Play play({.Prepare = [&] { fs::current_path(tree), Child::Report("starting"); },
-               .CommandLine = host::FileExists("sg0.dat") ? "4711 6" : "4711 2"});
+    const auto enterTree = [&] {
+        fs::current_path(tree);
+        Child::Report("starting");
+    };
+    Play play({.Prepare = enterTree, .CommandLine = host::FileExists("sg0.dat") ? "4711 6" : "4711 2"});
+    Child::Report("started");
+
     PauseMissionClock(true);
-    for (const int16_t variant : {1, 2}) {
+    std::set<std::string> complete;
+    for (const int16_t variant : {0, 1}) {
         WriteEverything(variant);
-        for (const std::string& version : Versions()) Child::Report(version);
+        complete.merge(Versions());
     }
-    Child::Report("writing");
-    for (;;) {
-        for (const int16_t variant : {1, 2}) WriteEverything(variant);
+    for (int i = 0; i < kills; ++i) {
+        const bool inMidFile = KillWritingCopy(dice);
+        for (const std::string& version : Versions()) {
+            if (!complete.contains(version)) throw std::runtime_error("neither old nor new: " + version);
+        }
+        Child::Report(inMidFile ? "within a file" : "between files");
     }
 }
 
-class KilledGames : public testing::Test {
-protected:
-    KilledGames() { Tree.CopySampleTree(); }
+TEST(KilledGames, LeaveEachFileOldOrNewAndTheNextStartWorks) {
+    const int rounds = IsLongForm() ? 20 : 2, killsInRound = IsLongForm() ? 20 : 5;
+    const ScratchTree tree;
+    tree.CopySampleTree();
+    fs::create_directory("spare");
+    RandomGenerator dice{ChosenSeed()};
+    const auto play = [&] { PlayAndKillWriters(tree.Path(), dice, killsInRound); };
 
-    void StartAndKill(bool whileStarting) {
-        const double moment = Dice.Next() / double{kRandMax};
-        fs::create_directory("spare");
-        Child game([&] { PlayAndWrite(Tree.Path()); });
+    double startSeconds = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        // What a start writes is not known beforehand, so the start after it is the judge.
+        if (round > 1) {
+            Child killed(play);
+            ASSERT_EQ(killed.NextReport(kPatience), "starting");
+            SleepUpTo(startSeconds, dice);
+        }
+        for (const auto& deadGamesOwnTree : fs::directory_iterator("spare")) fs::remove_all(deadGamesOwnTree);
+
+        Child game(play);
         ASSERT_EQ(game.NextReport(kPatience), "starting");
         const double start = host::Now();
-        for (std::string report; !whileStarting && report != "writing"; Sound.insert(report)) {
-            report = game.NextReport(kPatience).value_or("error: it has died");
-            ASSERT_THAT(report, testing::Not(testing::StartsWith("error: ")));
-            StartSeconds = host::Now() - start;
+        ASSERT_EQ(game.NextReport(kPatience), "started");
+        startSeconds = host::Now() - start;
+        int withinFiles = 0;
+        for (int i = 0; i < killsInRound; ++i) {
+            const std::string report = game.NextReport(kPatience).value_or("it has died");
+            ASSERT_THAT(report, testing::AnyOf("within a file", "between files"));
+            withinFiles += report == "within a file";
         }
-        host::Sleep(moment * (whileStarting ? StartSeconds : 0.1));
-        game.Kill();
-        fs::remove_all("spare");
+        std::printf("Round %d: %d of %d kills within a file\n", round, withinFiles, killsInRound);
     }
-
-    ScratchTree Tree;
-    RandomGenerator Dice{ChosenSeed()};
-    std::set<std::string> Sound; // every version that was seen complete
-    double StartSeconds = 0;
-};
-
-// What a start writes is not known beforehand, so the start after it is the judge.
-TEST_F(KilledGames, LeaveEachFileOldOrNewAndTheNextStartWorks) {
-    const int rounds = IsLongForm() ? 150 : 2;
-    int caughtWriting = 0;
-    for (int round = 0; round < rounds; ++round) {
-        if (round > 0) {
-            ASSERT_NO_FATAL_FAILURE(StartAndKill(true));
-        }
-        ASSERT_NO_FATAL_FAILURE(StartAndKill(false));
-        ASSERT_THAT(Versions(), testing::IsSubsetOf(Sound));
-        caughtWriting += !Temporaries().empty();
-    }
-    std::printf("%d kills; %d of the %d after the start left a temporary file\n", 2 * rounds - 1, caughtWriting,
-                rounds);
 }
 
 TEST(BrokenWrites, WritersThatShareAFileNeitherMixNorLitter) {
