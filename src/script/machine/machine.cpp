@@ -9,6 +9,7 @@
 #include <cstdio>
 
 bool ScriptsDisabled = false;
+int ScriptStepLimit = 5'000'000;
 std::vector<float> ScriptVars;
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kMaxCallDepth = 512;
 // The instruction that pushed it: a number, a text, or a variable of whichever instance runs when it is popped.
 using StackValue = Instruction;
 std::vector<StackValue> Stack;
+int StepsTaken = 0;
 
 // One running function. The innermost says whose variables the stack's variable cells mean.
 struct Frame {
@@ -122,10 +124,12 @@ void ExecuteScript(ScriptInstance& instance, const ScriptFunction* function) {
 
     Frame frame(instance);
     if (frame.Depth > kMaxCallDepth) ScriptError("calls nest without end in %s", function->Name);
+    if (!frame.Caller) StepsTaken = 0;
     const std::span<const Instruction> code = instance.Script->Instructions;
     while (instance.ProgramCounter < code.size()) {
         const Instruction& instruction = code[instance.ProgramCounter++];
         if (instruction.Opcode == Opcode::Return) return;
+        if (++StepsTaken > ScriptStepLimit) ScriptError("%s loops without end", function->Name);
         Execute(frame, instruction);
     }
     ScriptError("%s runs off the end of the code", function->Name);

@@ -20,6 +20,9 @@ private:
     bool Previous;
 };
 
+// A call from the engine that takes more instructions than this, with all that it calls, counts as an endless loop.
+extern int ScriptStepLimit;
+
 // Runs the function to its return instruction. Built-ins may call it again.
 void ExecuteScript(ScriptInstance& instance, const ScriptFunction* function);
 // Ends the program with the running script's name, and the running built-in's, in front of the text.

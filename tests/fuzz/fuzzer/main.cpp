@@ -1,0 +1,151 @@
+// The fuzzer. It keeps the smallest input and the report for each place at which it finds a fault, and goes on.
+#include "base/text.h"
+#include "fuzz/trial.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <sanitizer/common_interface_defs.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+extern "C" {
+int LLVMFuzzerRunDriver(int* count, char*** arguments, int (*test)(const uint8_t*, size_t));
+// The linker's bounds of the coverage counters.
+extern uint8_t __start___sancov_cntrs[], __stop___sancov_cntrs[];
+
+// A small heap is quick to fork.
+const char* __asan_default_options() {
+    return "handle_abort=1:detect_leaks=0:max_allocation_size_mb=256:quarantine_size_mb=2:malloc_context_size=6:"
+           "detect_stack_use_after_return=0:allocator_release_to_os_interval_ms=-1";
+}
+}
+
+namespace {
+
+const Reader* Chosen;
+fs::path Folder;
+
+void Write(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The innermost line of the game's own code, beyond its basic types.
+std::string PlaceOf(const std::string& report) {
+    static const std::regex frame(R"(#\d+ .*src/(?!base/)[a-z3_/]*/(\w+)\.cpp:(\d+))");
+    std::smatch match;
+    const std::string kind = report.find("It hangs") == report.npos ? "" : "hang-";
+    return kind + (std::regex_search(report, match, frame) ? match.format("$1-$2") : "elsewhere");
+}
+
+void Keep(const char* kind, ByteSpan input, const std::string& report) {
+    const fs::path file = Folder / kind / PlaceOf(report);
+    std::fprintf(stderr, "KEPT %s\n", file.c_str());
+    if (fs::exists(file) && fs::file_size(file) <= input.size()) return;
+    Write(file, AsText(input));
+    Write(file.string() + ".txt", report);
+}
+
+// The counters come back from the trial's process through shared memory.
+const std::span<uint8_t> kCounters(__start___sancov_cntrs, __stop___sancov_cntrs);
+void* const kShared = mmap(nullptr, kCounters.size(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+
+void HandOverCounters() {
+    std::memcpy(kShared, kCounters.data(), kCounters.size());
+    std::memset(kCounters.data(), 0, kCounters.size());
+}
+
+// The game never goes on after a fatal error, as a trial does. So a fault counts only when a new process shows it.
+int TestInput(const uint8_t* data, size_t size) {
+    constexpr int kNotForCorpus = -1;
+    constexpr size_t kLargeInput = 3000;
+    static std::optional<Trial> trial;
+    if (size == 0) return kNotForCorpus;
+    __sanitizer_set_death_callback(nullptr);
+    const bool fresh = !trial || trial->IsSpent();
+    if (fresh) trial.emplace(*Chosen, HandOverCounters);
+
+    if (const auto fault = trial->FindFault({data, size})) {
+        Keep(fresh ? "faults" : "suspects", {data, size}, *fault);
+        return fresh ? kNotForCorpus : TestInput(data, size);
+    }
+    // Hardly any mutation of a large input that has been refused would get further.
+    if (trial->HasRefused() && size > kLargeInput) return kNotForCorpus;
+    std::memcpy(kCounters.data(), kShared, kCounters.size());
+    return 0;
+}
+
+void WriteSeeds() {
+    for (int number = 0; const Bytes& seed : MakeSeeds(*Chosen))
+        Write(Folder / "corpus" / Format("seed%d", number++), AsText(seed));
+}
+
+void Fuzz(std::vector<std::string> options) {
+    // A trial has limits of its own, and leaves its signals to the sanitizer.
+    options.insert(options.begin(), {"fuzz", "-timeout=0", "-rss_limit_mb=0", "-handle_segv=0", "-handle_bus=0",
+                                     "-handle_abrt=0", "-handle_ill=0", "-handle_fpe=0", "-print_funcs=0",
+                                     "-print_final_stats=1", "-len_control=0", "-mutate_depth=2", Folder / "corpus"});
+    std::vector<char*> pointers;
+    for (std::string& option : options) pointers.push_back(option.data());
+    int count = static_cast<int>(pointers.size());
+    char** arguments = pointers.data();
+    // The window has taken these, to close in order.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    // The driver ends the process, so the stage never gets to remove its tree.
+    static const fs::path tree = fs::current_path();
+    std::atexit([] { fs::remove_all(tree); });
+    LLVMFuzzerRunDriver(&count, &arguments, TestInput);
+}
+
+// True when none of the inputs shows a fault.
+bool Retry(std::span<const std::string> files) {
+    bool sound = true;
+    for (const std::string& file : files) {
+        std::ifstream stream(Folder / file, std::ios::binary);
+        Trial trial(*Chosen);
+        const bool fault = trial.FindFault(Bytes(std::istreambuf_iterator<char>(stream), {})).has_value();
+        std::fprintf(stderr, "%s: %s %s\n", file.c_str(), fault ? "FAULT" : "sound.", trial.Report().c_str());
+        sound = sound && !fault;
+    }
+    return sound;
+}
+
+int Usage() {
+    std::fputs("usage: fuzz READER FOLDER seed | run [LIBFUZZER OPTION...] | retry FILE...\nreaders:", stderr);
+    for (const Reader& reader : kReaders) std::fprintf(stderr, " %s", reader.Name);
+    std::fputs("\n", stderr);
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return Usage();
+    const auto reader = std::ranges::find(kReaders, std::string_view(argv[1]), &Reader::Name);
+    if (reader == kReaders.end()) return Usage();
+    Chosen = &*reader;
+    Folder = fs::absolute(argv[2]);
+    const std::string_view command = argv[3];
+    const std::vector<std::string> rest(argv + 4, argv + argc);
+    if (!std::freopen("/dev/null", "w", stdout)) return EXIT_FAILURE;
+
+    bool sound = true;
+    if (command == "seed") {
+        reader->SeedStage(WriteSeeds);
+    } else if (command == "run") {
+        reader->Stage([&] { Fuzz(rest); });
+    } else if (command == "retry") {
+        reader->Stage([&] { sound = Retry(rest); });
+    } else {
+        return Usage();
+    }
+    return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+}
