@@ -22,6 +22,8 @@ constexpr size_t kSystemBytes = 4 * kXyzBytes;
 constexpr size_t kNameField = 20;
 constexpr size_t kListEntryBytes = 40;
 constexpr size_t kListGrowth = 128;
+// Each entry of the list can ask for a whole file. What is left out is loaded when it is needed.
+constexpr size_t kMostPreloadedBytes = 16 << 20;
 
 // What LoadAnimation was asked for.
 struct AnimationListEntry {
@@ -193,6 +195,6 @@ void PreloadAnimations(std::string_view path) {
     ByteReader in(*file, path, OnDamage::Note);
     const int count = in.Count(kListEntryBytes);
     bool sound = !in.Damaged();
-    for (int i = 0; sound && i < count; ++i) sound = PreloadEntry(in);
+    for (int i = 0; sound && i < count && TotalAnimMem < kMostPreloadedBytes; ++i) sound = PreloadEntry(in);
     if (!sound) host::RemoveFile(path);
 }

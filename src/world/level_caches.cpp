@@ -5,6 +5,7 @@
 #include "world/data_files.h"
 #include "world/land_queries.h"
 #include "world/landscape.h"
+#include "world/memory.h"
 #include "world/object_database.h"
 #include "world/projects.h"
 #include "world/upcalls.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kProjectListVersion = 11;
 constexpr int kMaxOfOneType = 16384;
+constexpr int kMaxProjects = UINT16_MAX; // a saved game can number no more
 constexpr size_t kLeastTypeRecordBytes = 10;
 
 struct TypeUse {
@@ -79,7 +81,7 @@ std::optional<ProjectList> ReadProjectList(ByteReader& in) {
     }
     list.PMax = in.I32();
     list.OMax = in.I32();
-    if (in.Damaged() || projects > list.PMax || objects > list.OMax) return std::nullopt;
+    if (in.Damaged() || projects > std::min(list.PMax, kMaxProjects) || objects > list.OMax) return std::nullopt;
     return list;
 }
 
@@ -95,7 +97,7 @@ void MakeMissingProjects(std::span<const TypeUse> wanted) {
         if (missing <= 0) continue;
         std::printf("DataInx(%s) number of projects:%d PlainScriptNotFound=%d\n", GetDataIndexName(type.Dataindex),
                     missing, type.PlainScriptNotFound);
-        for (int i = 0; i < missing; ++i) {
+        for (int i = 0; i < missing && !IsChunkMemoryHalfGone(); ++i) {
             NewProjectInstance(type.Dataindex).PlainScriptNotFound = type.PlainScriptNotFound;
         }
     }
@@ -108,7 +110,7 @@ void MakeMissingObjects(std::span<const TypeUse> wanted) {
         PumpMessages();
         const int missing = type.ObjectSets - present[type.Dataindex].ObjectSets;
         PrintObjectSets(type.Dataindex, missing);
-        for (int i = 0; i < missing; ++i) makeobjects(type.Dataindex);
+        for (int i = 0; i < missing && !IsChunkMemoryHalfGone(); ++i) makeobjects(type.Dataindex);
     }
 }
 
@@ -175,6 +177,7 @@ void LoadProjectList(std::string_view path) {
     }
     MakeMissingProjects(list->Types);
     MakeMissingObjects(list->Types);
+    if (IsChunkMemoryHalfGone()) host::RemoveFile(path); // it asks for more than a level can use
     std::printf("LoadProjectList() finished tmpPMax=%d PMax=%d tmpOMax=%d OMax=%d\n", list->PMax, PMax(), list->OMax,
                 OMax());
 }

@@ -48,6 +48,8 @@ void FreeChunkMemory() {
     ChunkRest = 0;
 }
 
+bool IsChunkMemoryHalfGone() { return ChunkCount >= std::ssize(MemoryChunks) / 2; }
+
 void PrintMemoryStats() {
     std::printf("#Pro=%d #Obj=%d #Allocs:%d Mem: %d bytes realloc %d  Mem %d bytes #missed %d bytes #chunks %d\n",
                 PMax(), OMax(), 0, 0, 0, 0, static_cast<int>(MissedBytes), ChunkCount);

@@ -11,6 +11,8 @@
 void* GetPtrMemory(std::ptrdiff_t size);
 // No world record may be touched afterwards.
 void FreeChunkMemory();
+// What is only made in advance must then stop, or the level itself may find no room.
+bool IsChunkMemoryHalfGone();
 void PrintMemoryStats();
 
 // Freshly initialised records in chunk memory. Their destructors never run.

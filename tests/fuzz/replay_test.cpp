@@ -15,7 +15,7 @@ const fs::path kKeptInputs = KEPT_INPUTS;
 
 std::vector<std::string> ReadersWithInputs() {
     std::vector<std::string> names;
-    for (const fs::path folder : fs::directory_iterator(kKeptInputs)) names.push_back(folder.filename());
+    for (const auto& folder : fs::directory_iterator(kKeptInputs)) names.push_back(folder.path().filename());
     return names;
 }
 
@@ -27,10 +27,13 @@ TEST_P(Replay, InputsThatFoundFaultsFindNone) {
     const auto reader = std::ranges::find(kReaders, GetParam(), &Reader::Name);
     ASSERT_NE(reader, kReaders.end());
     reader->Stage([&] {
-        for (const fs::path file : fs::directory_iterator(kKeptInputs / reader->Name)) {
-            std::ifstream stream(file, std::ios::binary);
-            const auto fault = Trial(*reader).FindFault(Bytes(std::istreambuf_iterator<char>(stream), {}));
-            EXPECT_FALSE(fault) << file << ": " << *fault;
+        for (const auto& file : fs::directory_iterator(kKeptInputs / reader->Name)) {
+            std::ifstream stream(file.path(), std::ios::binary);
+            Trial trial(*reader);
+            const auto fault = trial.FindFault(Bytes(std::istreambuf_iterator<char>(stream), {}));
+            EXPECT_FALSE(fault) << file.path() << ": " << *fault;
+            // A damaged cache must not even end the game.
+            EXPECT_FALSE(GetParam() == "caches" && trial.HasRefused()) << file.path() << ": " << trial.Report();
         }
     });
 }

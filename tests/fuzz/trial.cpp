@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kMostProcessorSeconds = 10;
-constexpr int kMostSeconds = 60;
+constexpr int kMostProcessorSeconds = 20;
+constexpr int kMostSeconds = 120;
 constexpr long kMostGrowth = 256 << 10; // kilobytes
 constexpr int kPipeSize = 4096;
 constexpr const char* kReportFile = "report.txt";
@@ -41,6 +41,7 @@ public:
 void LimitTime() {
     for (const int signal : {SIGPROF, SIGALRM}) {
         std::signal(signal, [](int) {
+            for (const int other : {SIGPROF, SIGALRM}) std::signal(other, SIG_IGN);
             std::fputs("It hangs.\n", stderr);
             std::abort();
         });

@@ -108,14 +108,17 @@ void PreloadSounds(std::string_view path) {
     std::printf("preloading sounds...\n");
     const Bytes file = host::ReadFile(path).value_or(Bytes());
     ByteReader in(file, path, OnDamage::Note);
-    while (!in.AtEnd()) {
+    // A few bytes of the list can ask for a long file. What is left out is loaded when it is needed.
+    constexpr size_t kMostBytes = 32 << 20;
+    for (size_t loaded = 0; !in.AtEnd() && loaded < kMostBytes;) {
         std::string name;
         while (const uint8_t c = in.U8()) name += static_cast<char>(c);
         const uint32_t flags = in.U32();
         // What is left of a damaged list is dropped; the level's end writes a new one.
         if (in.Damaged() || name.size() >= kSoundNameSize) return;
         std::printf("preload: %s flags=%x ... ", name.c_str(), flags);
-        LoadFX(name, SoundFlags::FromRaw(static_cast<uint8_t>(flags)));
+        const int index = LoadFX(name, SoundFlags::FromRaw(static_cast<uint8_t>(flags)));
+        if (index != kNoSound) loaded += SoundTable[index]->DataLength;
         std::printf("ok\n");
     }
 }
