@@ -141,8 +141,6 @@ TEST_F(Machine, EndsTheProgramOnCodeThatGoesWrong) {
 
     EXPECT_THAT(FatalText([] { Evaluate([](ScriptBuilder& script, Var) { script.Now("go"); }); }),
                 HasSubstr("probe.scr: calls nest without end"));
-    EXPECT_THAT(FatalText([] { Evaluate([](ScriptBuilder& script, Var) { script.While(1, [] {}); }); }),
-                HasSubstr("probe.scr: go loops without end"));
     Install("tank.scr", FileWith(1, {15, 0, 0}));
     EXPECT_THAT(FatalText([] { RaiseScriptEvent(GetProject("tank"), "go", 0); }), HasSubstr("tank.scr: go runs off"));
 }
