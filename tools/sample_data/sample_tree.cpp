@@ -51,9 +51,7 @@ void AddMeshesAndScripts(Tree& tree) {
     AddAITypes(tree);
 }
 
-} // namespace
-
-void WriteSampleTree() {
+void WriteFiles() {
     Tree tree;
     AddMeshesAndScripts(tree);
 
@@ -76,6 +74,12 @@ void WriteSampleTree() {
 
     RemoveCaches();
     tree.Write();
+}
+
+} // namespace
+
+void WriteSampleTree() {
+    WriteFiles();
     WriteFirstOptions();
     MakeAIMaps(LevelPlans());
     RemoveCaches(); // those that loading the levels has just left

@@ -24,7 +24,7 @@ TEST(FirstMission, IsWonAtTheTowerOnceTheFarmAndTheCaptainHaveFallen) {
 
     SetFlags(play.Body(), ProjectFlag::Invulnerable);
     play.Place(Pro[FindWorldObject("tower.goal")]->Position.R - Vec3{100, 0, 0});
-    for (const char* name : {"Officer1.110", "Officer1.100", "vakt2.101"}) Kill(name);
+    for (const char* name : {"Officer1.110", "Officer1.100", "Officer1.101"}) Kill(name);
     play.Run(250);
     EXPECT_THAT(GetAIList("dog1.1"), testing::SizeIs(1));
     EXPECT_FALSE(IsObjectiveDone(0));

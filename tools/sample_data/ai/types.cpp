@@ -39,13 +39,20 @@ constexpr std::pair<const char*, int> kLightlyArmoured[] = {
     {"aagun3", 50}, {"planegun", 50}, {"zeppegun", 50},  {"gggun", 50},       {"woodboat", 100}, {"torpboat", 200},
 };
 
-// These fire only while they attack.
-constexpr const char* kGuns[] = {"AAGun3", "GGGun", "ZeppeGun", "BunkerS", "BunkerG", "Plane", "Plane2"};
-// The other vehicles that an objective may name.
-constexpr const char* kWantedVehicles[] = {"Tank", "Tank2", "Truck", "mercedes", "trains", "batlshia", "batlshig"};
-
 constexpr float kSightRange = 900;
 constexpr float kGunmanRange = 500;
+
+struct Crew {
+    const char* Name;
+    bool AttacksOnSight = false; // guns and aircraft fire only while they attack
+    float SightRange = 0;        // 0 for what the game gives the type
+};
+
+// The field gun kills with one shell, so a rifle must outreach it.
+constexpr Crew kCrews[] = {
+    {"AAGun3", true}, {"GGGun", true, kSightRange}, {"ZeppeGun", true}, {"BunkerS", true}, {"BunkerG", true},
+    {"Plane", true}, {"Plane2", true}, {"Tank", false, kSightRange}, {"trains"}, {"batlshia"}, {"batlshig"},
+};
 
 std::string InfoText() {
     std::string text;
@@ -72,6 +79,15 @@ ScriptBuilder CreatureScript(const Creature& creature) {
     return script;
 }
 
+ScriptBuilder CrewScript(const Crew& crew) {
+    ScriptBuilder script;
+    ReportFall(script, "killed", [&] {
+        if (crew.SightRange > 0) script.Call("ZOLSetAIVars", "", AIVar::MaxViewRange, crew.SightRange);
+    });
+    if (crew.AttacksOnSight) AttackOnSight(script);
+    return script;
+}
+
 } // namespace
 
 void AddAITypes(Tree& tree) {
@@ -80,11 +96,7 @@ void AddAITypes(Tree& tree) {
     for (const Creature& creature : kCreatures) {
         tree.AddFile(Format("GLOBAL\\%s.scr", creature.Name), CreatureScript(creature).Build());
     }
-    ScriptBuilder crew;
-    ReportFall(crew, "killed");
-    for (const char* name : kWantedVehicles) tree.AddFile(Format("GLOBAL\\%s.scr", name), crew.Build());
-    AttackOnSight(crew);
-    for (const char* name : kGuns) tree.AddFile(Format("GLOBAL\\%s.scr", name), crew.Build());
+    for (const Crew& crew : kCrews) tree.AddFile(Format("GLOBAL\\%s.scr", crew.Name), CrewScript(crew).Build());
 }
 
 } // namespace sample

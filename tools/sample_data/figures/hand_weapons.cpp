@@ -15,6 +15,10 @@ constexpr Paint kSteel{{150, 154, 162}};
 constexpr Paint kWood = Textured("gunstock.tga", 4);
 constexpr Paint kOlive{{84, 92, 56}};
 constexpr Paint kRed{{150, 60, 44}};
+constexpr Paint kBrass{{196, 156, 64}};
+
+// The middle of the hand on the grip.
+constexpr Vec3 kFist{0, 0.25f, -0.1f};
 
 Mesh Barrel(float y, float from, float to, float radius, const Paint& paint = kIron) {
     return Rod({0, y, from}, {0, y, to}, radius, radius, 8, paint);
@@ -38,10 +42,17 @@ Mesh Sight(float y, float z) { return Slab(0.035f, y - 0.2f, y, z - 0.15f, z); }
 
 // --- Shapes. `action` runs from 0 to 1 and back as the moving parts work.
 
+// It is held with its point up and its flat side toward the eye.
 Mesh Knife(float) {
-    const Mesh blade =
-        Loft({Section(0.6f, 0.04f, -0.2f, 0.2f), Section(2.2f, 0.04f, -0.2f, 0.16f), {{0, -0.2f, 3}}}, kSteel);
-    return Faceted(blade) + Barrel(0, -0.7f, 0.5f, 0.18f, kWood) + Slab(0.1f, -0.4f, 0.4f, 0.5f, 0.62f);
+    constexpr Paint kBlade{{214, 220, 228}};
+    const auto cut = [](float z, float back, float edge) {
+        return Ring{{-0.05f, back, z}, {0.05f, back, z}, {0.04f, 0, z}, {0, edge, z}, {-0.04f, 0, z}};
+    };
+    const Mesh blade = Loft({cut(0.7f, -0.18f, 0.22f), cut(1.9f, -0.18f, 0.2f), {{0, -0.16f, 2.6f}}}, kBlade);
+    const Mesh hilt = Barrel(0, -0.65f, 0.6f, 0.17f, kWood) + Ball({0, 0, -0.7f}, {0.2f, 0.2f, 0.14f}, 6, kBrass) +
+                      Slab(0.09f, -0.36f, 0.4f, 0.6f, 0.7f, kBrass);
+    const Mesh raised = Turned(Turned(Faceted(blade) + hilt, kAxisX, 0.95f), kAxisY, -0.75f);
+    return Moved(raised, kFist);
 }
 
 Mesh Pistol(float action) {
@@ -94,7 +105,7 @@ Mesh GasGun(float) {
 }
 
 Mesh FlameThrower(float) {
-    const Mesh nozzle = Lathe({{5.4f, 0.16f}, {5.8f, 0.36f}, {7, 0.26f}}, 8, {{196, 156, 64}});
+    const Mesh nozzle = Lathe({{5.4f, 0.16f}, {5.8f, 0.36f}, {7, 0.26f}}, 8, kBrass);
     return Handle(0, kIron) + Barrel(-0.4f, -1.5f, 5.6f, 0.17f, kSteel) + Moved(nozzle, {0, -0.4f, 0}) +
            Barrel(0.2f, 0.9f, 3.6f, 0.45f, kRed);
 }
@@ -141,7 +152,7 @@ struct Weapon {
 
 // clang-format off
 constexpr Weapon kWeapons[] = {
-    {"knife",    "Kni3", Knife,         Parts::Rigid,  Hands::One, Thrust,  {1.7f, 1.5f, 4.2f}},
+    {"knife",    "Kni3", Knife,         Parts::Rigid,  Hands::One, Thrust,  {2.1f, 2.1f, 5.4f}},
     {"gun",      "Gun3", Pistol,        Parts::Moving, Hands::One, Kick,    {1.5f, 1.8f, 4.8f}, {0.5f, 0.3f, 2.7f}, 1.309f},
     {"rifle1",   "Sho3", Rifle,         Parts::Moving, Hands::Two, Kick,    {1.1f, 1.55f, 2.4f}},
     {"SnipeGun", "Sni3", SniperRifle,   Parts::Rigid,  Hands::Two, Kick,    {1.2f, 1.8f, 2.6f}, {0.25f, 0.5f, 3}},
@@ -155,16 +166,20 @@ constexpr Weapon kWeapons[] = {
 };
 // clang-format on
 
+// Gloved, with four fingers curled round the grip and the thumb along it.
 Mesh Arm(Vec3 fist, Vec3 toElbow) {
-    constexpr Paint kHand{kSkin};
-    const Vec3 wrist = fist + toElbow * 0.16f;
-    return Ball(fist, {0.42f, 0.46f, 0.55f}, 8, kHand) + Rod(fist, wrist, 0.33f, 0.3f, 6, kHand) +
-           Rod(fist + Vec3{-0.3f, -0.2f, -0.1f}, fist + Vec3{-0.3f, -0.42f, 0.55f}, 0.16f, 0.12f, 5, kHand) +
-           Rod(wrist, fist + toElbow, 0.4f, 0.62f, 8, Textured("sleeve.tga", 3));
+    constexpr Paint kGlove{{112, 80, 54}};
+    const Vec3 wrist = fist + toElbow * 0.15f;
+    Mesh hand = Ball({0.1f, 0.04f, -0.12f}, {0.3f, 0.42f, 0.44f}, 8, kGlove) +
+                Rod({-0.05f, -0.05f, -0.35f}, {-0.3f, -0.3f, 0.05f}, 0.17f, 0.12f, 6, kGlove) +
+                Ball({-0.3f, -0.32f, 0.12f}, {0.12f, 0.12f, 0.2f}, 6, kGlove);
+    for (const float y : {-0.24f, -0.06f, 0.12f, 0.3f}) hand += Ball({0, y, 0.16f}, {0.38f, 0.11f, 0.28f}, 6, kGlove);
+    return Moved(hand, fist) + Rod(fist + toElbow * 0.05f, wrist, 0.25f, 0.27f, 8, kGlove) +
+           Rod(wrist, fist + toElbow, 0.34f, 0.5f, 8, Textured("sleeve.tga", 3));
 }
 
 Mesh FirstPersonShape(const Weapon& weapon, float action) {
-    Mesh mesh = weapon.Shape(action) + Arm({0, 0.25f, -0.1f}, {1.2f, 2, -4});
+    Mesh mesh = weapon.Shape(action) + Arm(kFist, {1.2f, 2.6f, -3.4f});
     if (weapon.Hands == Hands::Two) mesh += Arm({-0.1f, 0.1f, 2.9f}, {-2.6f, 2.4f, -3.4f});
     return Moved(mesh, weapon.InModel);
 }

@@ -15,6 +15,11 @@ Rgb Brighten(Rgb colour, float factor) {
     return {scale(colour.Red), scale(colour.Green), scale(colour.Blue)};
 }
 
+Rgb Tinted(Rgb colour, Rgb light) {
+    const auto channel = [](int value, int factor) { return static_cast<uint8_t>(value * factor / 255); };
+    return {channel(colour.Red, light.Red), channel(colour.Green, light.Green), channel(colour.Blue, light.Blue)};
+}
+
 float WhiteNoise(int x, int y, int seed) {
     uint32_t bits = x * 374761393u + y * 668265263u + seed * 2246822519u;
     bits = (bits ^ bits >> 13) * 1274126177u;

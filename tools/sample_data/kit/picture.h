@@ -46,6 +46,7 @@ inline Rgb Mix(Rgb from, Rgb to, float share) {
     return {mix(from.Red, to.Red), mix(from.Green, to.Green), mix(from.Blue, to.Blue)};
 }
 Rgb Brighten(Rgb colour, float factor);
+Rgb Tinted(Rgb colour, Rgb light);
 
 // All from 0 to 1. The smooth kinds repeat after 1 in u and v, so that textures tile.
 float WhiteNoise(int x, int y, int seed);

@@ -13,7 +13,7 @@ LevelPlan NarrowWaters() {
                  .Roughness = 15,
                  .Seed = 6,
                  .Hills = {{{{0, -2200}, 1900}, 200}, {{kBeacon, 2200}, 240}, {{{-2600, 300}, 900}, 260}},
-                 .Clearings = {{kBeacon, 300}}},
+                 .Clearings = {{kStart, 330}, {kBeacon, 300}}},
         .Sky = Sky::Overcast,
         .Weather = WeatherKind::Rain,
         .TeamAStarts = {kStart},
@@ -71,11 +71,11 @@ LevelPlan ShoreBattery() {
         .Groves = {{"pine", {{0, -1700}, 1500}, 70}, {"boulder", {{0, -1400}, 1600}, 14}},
         .Posts = {Sentry("sailor.100", {-50, -760}, kSouth), Patrol("vakt6.101", Circuit({{0, -500}, 110})),
                   Sentry("Officer1.102", kBattery, kNorth), Emplaced("batlshia.110", {-500, 1300}, kEast),
-                  Emplaced("batlshig.111", {900, 2100}, kEast)},
+                  Emplaced("batlshig.111", {750, 1600}, kEast)},
         .Story = {"The Shore Battery",
                   "Their fleet lies at anchor under its own coastal guns. Take the battery from the land side and "
                   "turn the guns on the two warships.\n\nWatch where a shell falls, and raise the barrel for the "
-                  "next. A gun is reloaded whenever you get in. The farther ship can shoot back.",
+                  "next. A gun is reloaded whenever you get in.",
                   "The battery is at the end of this road.",
                   {{"gggun", "These guns reach across the whole bay.", {200, 0.3f, -0.2f}},
                    {"batlshia.110", "Sink this ship and the one behind it.", {900, 0.5f, -0.25f}}}},

@@ -79,7 +79,8 @@ LevelPlan EndOfTheLine() {
                     LitLamp({0, -100})},
         .Stashes = {{{-600, -1930}, {"snipegun", "kpist", "amopack", "bazooka", "shells", "jacket2"}},
                     {{-600, -600}, {"hpacklg", "amopack", "shells", "detonat"}}},
-        .Vehicles = {{"train", {-200, 450}}, {"truck", {-520, -1500}}},
+        // "train" itself is the engine's mesh.
+        .Vehicles = {{"trai", {-200, 450}}, {"truck", {-520, -1500}}},
         .Groves = {{"boulder", {kYard, 3200}, 70}},
         // The game makes the long train 200 units east of its post.
         .Posts = {Emplaced("trains.100", {0, 300}, kNorth), Sentry("vakt3.1", {60, -300}, kSouth),
@@ -126,8 +127,8 @@ LevelPlan HighRoad() {
                   Flown("Zeppelip.1", Circuit({{0, 200}, 1300}, 10), 1000, 20)},
         .Story = {"The High Road",
                   "Only an airship can reach the citadel, and one is moored beyond the pass. A bunker and a field "
-                  "gun command the road to it.\n\nBoth cover only the ground before them. Leave the road in good "
-                  "time and use your rockets from the side.",
+                  "gun command the road to it.\n\nThe bunker needs a rocket. The gun has no armour to speak of: stop "
+                  "well short of it and use the rifle with the scope.",
                   "Do not drive up to the bunker. It sees a long way.",
                   {{"BunkerS.100", "The bunker guards the first bend.", {300, 0.4f, -0.25f}},
                    {"tower.goal", "The airship waits by this mast.", {800, -0.3f, -0.25f}}}},

@@ -135,7 +135,7 @@ LevelPlan DustAndIron() {
         .Walls = {{{60, 1950}, {-260, 1950}}, {{500, 1950}, {820, 1950}}},
         .Groves = {{"boulder", {kFlats, 3400}, 90}, {"oak", {{-1500, 1500}, 1000}, 14}},
         .Posts = {Driven("Tank.100", Circuit({kFlats, 550}), 8), Driven("Car.1", Circuit({{200, 1200}, 380}), 4),
-                  Emplaced("Tank2.101", {-100, 1780}, kSouth), Emplaced("BunkerS.1", {420, 1850}, kSouth),
+                  Emplaced("Tank.101", {-100, 1780}, kSouth), Emplaced("BunkerS.1", {420, 1850}, kSouth),
                   Patrol("hyena.1", Circuit({{-700, -1500}, 200})), Patrol("hyena.2", Circuit({{-900, 900}, 200})),
                   Sentry("vakt2.1", {230, 2330}, kSouth)},
         .Story = {"Dust and Iron",
@@ -145,7 +145,7 @@ LevelPlan DustAndIron() {
                   "Pick up the gear, then walk up to a tank and get in.",
                   {{"tank2", "This one has the heavier gun.", {220, 2.4f, -0.3f}},
                    {"tower.goal", "The fort lies at the end of the road.", {700, 0.3f, -0.3f}}}},
-        .Objectives = {{Goal::Defeat, {"Tank.100", "Tank2.101"}, "Knock out both tanks", "Their armour is finished."},
+        .Objectives = {{Goal::Defeat, {"Tank.100", "Tank.101"}, "Knock out both tanks", "Their armour is finished."},
                        {Goal::Reach, {"tower.goal"}, "Take the fort", "The fort has fallen."}},
     };
 }

@@ -29,11 +29,6 @@ constexpr Ground kGrounds[] = {
     {{186, 196, 212}, {222, 226, 232}, {96, 98, 106}, {150, 156, 164}, {136, 132, 130}},
 };
 
-Rgb Tinted(Rgb colour, Rgb light) {
-    const auto channel = [](int value, int factor) { return static_cast<uint8_t>(value * factor / 255); };
-    return {channel(colour.Red, light.Red), channel(colour.Green, light.Green), channel(colour.Blue, light.Blue)};
-}
-
 // The outermost texels lie on the tile's very edge, so that neighbouring tiles meet without a seam.
 float TexelPlace(float share) { return (0.5f + share * (kTileSize - 1)) / kTileSize; }
 float ShareOfTile(float place) { return (place * kTileSize - 0.5f) / (kTileSize - 1); }
@@ -97,11 +92,11 @@ void AddLandscape(Tree& tree, std::string_view name, const Terrain& terrain, Sky
     tree.AddModel(name, {.Shape = std::move(mesh), .Middle = Mesh{}, .WithEdges = true});
 }
 
-void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float viewDistance) {
+void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float viewDistance, Horizon horizon) {
     SetUpLight(script, sky);
     script.Call("ZOLSetWater", 0, kWaveHeight);
     script.Call("ZOLSetNoiceTexture", "grain.tga", kGrainSlot, kGrainRepeats, kGrainLevels);
-    script.Call("ZOLSetLandscape", name, DomeOf(sky), 0, viewDistance);
+    script.Call("ZOLSetLandscape", name, DomeOf(sky, horizon), 0, viewDistance);
 }
 
 Rgb LandColour(const Terrain& terrain, Spot spot) {

@@ -27,9 +27,9 @@ Story Landing() {
     return {
         .Title = "The Landing",
         .Orders = "A boat has put you ashore on the south beach with nothing but a knife. Friends have left weapons "
-                  "along the road.\n\nFollow it north and clear the farm of its three guards. Then make your way past "
+                  "and a jacket along the road.\n\nFollow it north and clear the farm of its three guards. Then make your way past "
                   "the lake to the lookout, defeat its captain and take the tower.",
-        .Opening = "Pick up the pistol ahead of you and follow the road north.",
+        .Opening = "Pick up the pistol ahead of you, press 2 to draw it, and follow the road north.",
         .Shots = {{"cottage.farm", "The road from the beach leads to this farm. Expect company.", {560, -0.5f, -0.4f}},
                   {"car", "A car stands in the yard. It is a long walk without it.", {170, -0.8f, -0.35f}},
                   {"tower.goal",
@@ -38,16 +38,17 @@ Story Landing() {
     };
 }
 
+// Pistols but for one rifle: a machine pistol would kill a newcomer before he has found who holds it.
 std::vector<Post> Garrison() {
     return {
         Sentry("Officer1.1", {-30, -1700}, kSouth),
         Sentry("Officer1.100", {-130, -1180}, kSouth),
-        Sentry("vakt2.101", {170, -820}, kWest),
+        Sentry("Officer1.101", {170, -820}, kWest),
         Patrol("Officer1.102", Circuit({{20, -1220}, 130})),
         Sentry("civil.1", {-170, -1020}, kEast),
         Reserve("dog1.1", {{-60, -300}, {0, -700}, {60, -900}, {-60, -1000}, {-140, -700}}),
         Sentry("vakt1.2", {1620, 1800}, kSouth),
-        Patrol("vakt2.3", Circuit({kLookout, 120})),
+        Patrol("Officer1.3", Circuit({kLookout, 120})),
         Sentry("Officer1.110", {1900, 2300}, kSouth),
     };
 }
@@ -62,6 +63,8 @@ LevelPlan Level1() {
         .Objects = {{"gun", {0, -2960}, kEast, kItemLift},
                     {"amopack", {20, -2820}, kNorth, kItemLift},
                     {"rifle1", {50, -2400}, kEast, kItemLift},
+                    {"jacket2", {55, -2250}, kNorth, kItemLift},
+                    {"hpacklg", {100, -1070}, kNorth, kItemLift},
                     {"hpacksml", {-190, -1290}, kNorth, kItemLift},
                     {"amopack", {190, -1130}, kNorth, kItemLift},
                     {"hpacklg", {-40, -560}, kNorth, kItemLift},
@@ -71,7 +74,7 @@ LevelPlan Level1() {
                     {"cottage", {-320, -960}, kWest},
                     {"barn", {340, -1150}, kEast},
                     {"lamppost", {-100, -1560}, kNorth, kLampHeight},
-                    {"lamppost", {100, -860}, kNorth, kLampHeight},
+                    {"lamppost", {-130, -800}, kNorth, kLampHeight},
                     {"boulder", {-120, -1950}},
                     {"boulder", {190, -1800}, kEast},
                     {"dropbox", {-110, -2700}, kNorth, 500},
@@ -96,7 +99,7 @@ LevelPlan Level1() {
         .Posts = Garrison(),
         .Story = Landing(),
         .Objectives = {{Goal::Defeat,
-                        {"Officer1.100", "vakt2.101", "Officer1.102"},
+                        {"Officer1.100", "Officer1.101", "Officer1.102"},
                         "Clear the farm",
                         "The farm is clear. Take the car and drive on to the lookout.",
                         "dog1.1"},

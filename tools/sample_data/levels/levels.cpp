@@ -1,5 +1,6 @@
 #include "sample_data/levels/levels.h"
 
+#include "base/fatal.h"
 #include "base/text.h"
 #include "sample_data/levels/landscape.h"
 #include "sample_data/levels/scenery.h"
@@ -18,7 +19,9 @@ constexpr const char* kUsualMarks[] = {"truck", "car",    "tank",     "tank2", "
 
 // A vehicle's mark is a type without vertices.
 void AddMark(Tree& tree, std::string_view name) {
-    if (!tree.FindModel(BeforeDot(name))) tree.AddModel(BeforeDot(name), {});
+    const Model* model = tree.FindModel(BeforeDot(name));
+    if (model && !model->Shape.Vertices.empty()) FatalError("The mark %s is a mesh", std::string(name).c_str());
+    if (!model) tree.AddModel(BeforeDot(name), {});
 }
 
 ScriptBuilder NetworkScript(const LevelPlan& plan) {
@@ -69,7 +72,8 @@ std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terra
 }
 
 void SetUpScene(ScriptBuilder& script, const LevelPlan& plan) {
-    SetUpLandscape(script, LandName(plan), plan.Sky, plan.ViewDistance);
+    const bool atSea = plan.Land.CoastRadius > 0 || plan.Land.Elevation < 0;
+    SetUpLandscape(script, LandName(plan), plan.Sky, plan.ViewDistance, atSea ? Horizon::Sea : Horizon::Haze);
     if (plan.Weather != WeatherKind::None) script.Call("ZOLSetWeatherType", plan.Weather, "");
 }
 

@@ -41,6 +41,9 @@ constexpr SkyLook kSkies[] = {
      nullptr},
 };
 
+// Deep water as it looks over its bed, which fades out sooner than the water does.
+constexpr Rgb kOpenSea{22, 66, 104};
+
 constexpr float kDomeRadius = 2000;
 constexpr int kDomeSides = 16;
 constexpr int kDomeBands = 6; // above the horizon
@@ -50,6 +53,10 @@ constexpr float kHorizonV = 0.9f;
 constexpr float kZenithV = 0.02f;
 
 const SkyLook& LookOf(Sky sky) { return kSkies[static_cast<int>(sky)]; }
+
+std::string DomeName(const SkyLook& look, Horizon horizon) {
+    return std::string(look.Dome) + (horizon == Horizon::Sea ? "sea" : "");
+}
 
 Picture PaintSky(const SkyLook& look) {
     return PaintPicture(256, 128, [&](float u, float v) {
@@ -61,8 +68,8 @@ Picture PaintSky(const SkyLook& look) {
     });
 }
 
-// Seen from inside.
-Mesh Dome(const char* texture) {
+// Seen from inside. Without a colour for its lower half, the sky's haze goes on down there.
+Mesh Dome(const char* texture, std::optional<Rgb> below) {
     Mesh dome;
     for (int band = 0; band <= 2 * kDomeBands; ++band) {
         const float fromZenith = kPi / 2 * static_cast<float>(band) / kDomeBands;
@@ -81,7 +88,8 @@ Mesh Dome(const char* texture) {
             places.push_back(
                 {static_cast<float>(side * kDomeRepeats) / kDomeSides, std::lerp(kZenithV, kHorizonV, down)});
         }
-        dome.AddFace(vertices, Textured(texture), places);
+        const bool plain = below && corners.begin()->first >= kDomeBands;
+        dome.AddFace(vertices, plain ? Paint{*below} : Textured(texture), places);
     };
     for (int band = 0; band < 2 * kDomeBands; ++band) {
         for (int side = 0; side < kDomeSides; ++side) {
@@ -107,14 +115,15 @@ void AddSkies(Tree& tree) {
     for (const SkyLook& look : kSkies) {
         const std::string texture = std::string(look.Dome) + ".tga";
         tree.AddTexture(texture, PaintSky(look));
-        tree.AddModel(look.Dome, {.Shape = Dome(texture.c_str())});
+        tree.AddModel(DomeName(look, Horizon::Haze), {.Shape = Dome(texture.c_str(), {})});
+        tree.AddModel(DomeName(look, Horizon::Sea), {.Shape = Dome(texture.c_str(), Tinted(kOpenSea, look.LandLight))});
     }
     tree.AddTexture(kSun, PaintPlanet({255, 250, 224}, {255, 244, 200}, 1.2f));
     tree.AddTexture(kMoon, PaintPlanet({226, 230, 236}, {120, 126, 140}, 0.3f));
     tree.AddModel("sun_moon", {.Shape = SquareFace(150, Textured(kSun))});
 }
 
-const char* DomeOf(Sky sky) { return LookOf(sky).Dome; }
+std::string DomeOf(Sky sky, Horizon horizon) { return DomeName(LookOf(sky), horizon); }
 
 Rgb LandLightOf(Sky sky) { return LookOf(sky).LandLight; }
 

@@ -7,6 +7,8 @@
 namespace sample {
 
 enum class Sky { Day, Evening, Night, Overcast };
+// What the far land fades into.
+enum class Horizon { Haze, Sea };
 
 // The same in every level, since the land's shading is painted.
 constexpr Vec3 kTowardSun{-5, -4, -4};
@@ -15,7 +17,7 @@ constexpr Vec3 kTowardSun{-5, -4, -4};
 void AddSkies(Tree& tree);
 
 // The model that the game keeps around the camera.
-const char* DomeOf(Sky sky);
+std::string DomeOf(Sky sky, Horizon horizon);
 // What the colours of the land and the water are multiplied by.
 Rgb LandLightOf(Sky sky);
 // The calls that set the light and ask for the sun or the moon; due before the landscape is set.

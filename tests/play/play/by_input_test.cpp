@@ -1,0 +1,37 @@
+// Levels won and lost in the game's own frame loop, by input alone.
+#include "game/flow/level.h"
+#include "game/interface/briefing/mission_map.h"
+#include "game/session/session.h"
+#include "platform/render/render_funcs.h"
+#include "play/play/mission_bot.h"
+#include "support/play.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// Until the level ends, or five minutes of its time have passed. The frames move the camera but are not drawn.
+void PlayOut(Play& play, const std::function<PlayerInput()>& player) {
+    RenderFuncs.RenderFrameFunc = [] {};
+    while (gPacketCounter < SecondsToTicks(300) && play.Frame(player()) == PassResult::Playing) {}
+}
+
+TEST(FirstLevel, IsWonOnFootAndByCar) {
+    Play play(1);
+    MissionBot bot(sample::LevelPlans().front(), 1);
+    PlayOut(play, [&] { return bot.Think(); });
+    EXPECT_EQ(EndGameStatus, 1);
+    EXPECT_GT(play.Hero().Health, 0);
+    EXPECT_TRUE(bot.HasDriven());
+    EXPECT_THAT(play.Output(), testing::HasSubstr("m1c4.smk"));
+}
+
+TEST(FirstLevel, IsLostByWalkingIntoTheFarmWithoutAFight) {
+    Play play(1);
+    PlayOut(play, [&] { return PlayerInput{.Forward = static_cast<int8_t>(play.Body().Position.R.Z < -1400 ? kFullMove : 0)}; });
+    EXPECT_EQ(EndGameStatus, 2);
+    EXPECT_LE(play.Hero().Health, 0);
+    EXPECT_FALSE(IsObjectiveDone(0));
+}
+
+} // namespace
