@@ -18,9 +18,7 @@ enum class WeaponType {
     Knife,
     TankGun,
     HeavyTankGun,
-    TankFlame,
     AircraftGun,
-    BunkerGun,
     Artillery,
     Count,
 };

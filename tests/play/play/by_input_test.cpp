@@ -34,4 +34,18 @@ TEST(FirstLevel, IsLostByWalkingIntoTheFarmWithoutAFight) {
     EXPECT_FALSE(IsObjectiveDone(0));
 }
 
+class LaterLevel : public testing::TestWithParam<int> {};
+
+TEST_P(LaterLevel, IsWonOnFootWithWhatLiesInIt) {
+    if (!std::getenv("VARNOK_LONG")) GTEST_SKIP() << "for whoever changes a level: set VARNOK_LONG";
+    Play play(GetParam());
+    MissionBot bot(sample::LevelPlans().at(GetParam() - 1));
+    PlayOut(play, [&] { return bot.Think(); });
+    EXPECT_EQ(EndGameStatus, 1);
+}
+
+// Level 4 takes a tank and level 7 a gun, which the bot cannot work.
+INSTANTIATE_TEST_SUITE_P(Campaign, LaterLevel, testing::Values(2, 3, 5, 6, 8, 9, 10, 11, 12),
+                         testing::PrintToStringParamName());
+
 } // namespace

@@ -15,13 +15,19 @@ char LetterOf(AIMode mode) { return mode == AIMode::Guard ? 'g' : mode == AIMode
 
 } // namespace
 
-void ReportFall(ScriptBuilder& script, const char* event, const ScriptBuilder::Body& startup) {
+void ReportFall(ScriptBuilder& script, const ScriptBuilder::Body& startup) {
     const Var number = script.Variable();
     script.Function("startup", [&](Var extension) {
         script.Set(number, extension);
         startup();
     });
-    script.Function(event, [&] { script.If(number >= kFirstWanted, [&] { script.Tell("fallen", number); }); });
+    // A wreck gets both, the second only when it has burnt out.
+    for (const char* event : {"Destroyed", "killed"}) {
+        script.Function(event, [&] {
+            script.If(number >= kFirstWanted, [&] { script.Tell("fallen", number); });
+            script.Set(number, 0);
+        });
+    }
 }
 
 Post Sentry(std::string name, Spot where, float heading) {

@@ -8,10 +8,9 @@
 namespace sample {
 
 constexpr int kFirstWanted = 100;
-// If the number in the name of the script's project is kFirstWanted or more, the event calls "fallen" in the main
-// script with that number. `startup` is the rest of the script's function of that name.
-void ReportFall(
-    ScriptBuilder& script, const char* event, const ScriptBuilder::Body& startup = [] {});
+// A project whose name ends in kFirstWanted or more then calls "fallen" in the main script, with that number, when it
+// dies or is destroyed. `startup` is the rest of the script's function of that name.
+void ReportFall(ScriptBuilder& script, const ScriptBuilder::Body& startup);
 
 struct Post {
     std::string Name; // "type.number"

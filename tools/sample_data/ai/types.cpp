@@ -71,7 +71,7 @@ void AttackOnSight(ScriptBuilder& script) {
 
 ScriptBuilder CreatureScript(const Creature& creature) {
     ScriptBuilder script;
-    ReportFall(script, "killed", [&] {
+    ReportFall(script, [&] {
         script.Call("ZOLSetAIVars", "", AIVar::MaxViewRange, kSightRange);
         if (creature.Temper == Temper::Gunman) script.Call("ZOLSetAIVars", "", AIVar::ViewRange, kGunmanRange);
     });
@@ -81,7 +81,7 @@ ScriptBuilder CreatureScript(const Creature& creature) {
 
 ScriptBuilder CrewScript(const Crew& crew) {
     ScriptBuilder script;
-    ReportFall(script, "killed", [&] {
+    ReportFall(script, [&] {
         if (crew.SightRange > 0) script.Call("ZOLSetAIVars", "", AIVar::MaxViewRange, crew.SightRange);
     });
     if (crew.AttacksOnSight) AttackOnSight(script);

@@ -32,9 +32,7 @@ constexpr Weapon kWeapons[] = {
     {"Knife", 0, 0.5f, 40, "bullet", 2},
     {"TankGun", 25, 2, 260, "shell", 20},
     {"HeavyTankGun", 28, 2.6f, 400, "shell", 45},
-    {"TankFlame", 8, 0.1f, 1, "gas", 13},
     {"AircraftGun", 55, 0.12f, 18, "bullet", 12, "wmafire"},
-    {"BunkerGun", 45, 0.18f, 12, "bullet", 6, "wmafire"},
     {"Artillery", 30, 3, 350, "shell", 70},
 };
 static_assert(std::size(kWeapons) == static_cast<size_t>(WeaponType::Count));

@@ -82,7 +82,7 @@ void AddBarrel(Tree& tree) {
 // What missions send the player to blow up. One blast is enough, be it that of a barrel beside it.
 void AddFuelTank(Tree& tree) {
     ScriptBuilder script;
-    ReportFall(script, "Destroyed", [&] {
+    ReportFall(script, [&] {
         SetUp(script, {{ProjectVar::MainProject, true}, {ProjectVar::HitPoints, 90}, {ProjectVar::Mass, 5000}});
     });
     const Mesh shape = Drum({0, 8, 0}, 36, 12, kConcrete) + Drum({}, 32, 56, kPlating) +

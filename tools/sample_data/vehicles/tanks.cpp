@@ -87,8 +87,7 @@ void AddFlameTank(Tree& tree) {
     AddShadow(tree, "Tank3sh", Box({-19, 0, -26}, {19, 1, 26}, {}));
     AddTrack(tree, "TankLjb", {4, 8, 26}, 1, 1);
     tree.AddModel("TankHjb", {Moved(Turret(7.5f, 4), {0, 1, 0})});
-    AddWeapon(tree, "TankPjb", Tube(0, 10, 1.1f, kGunMetal) + Lathe({{9, 1.1f}, {13, 1.9f}}, 8, kSoot),
-              WeaponType::TankFlame);
+    tree.AddModel("TankPjb", {Tube(0, 10, 1.1f, kGunMetal) + Lathe({{9, 1.1f}, {13, 1.9f}}, 8, kSoot)});
 }
 
 } // namespace
