@@ -1,9 +1,8 @@
 // The real programs, which replace one another from the intro to the credits.
 #include "base/text.h"
 #include "game/flow/level.h"
-#include "game/flow/menu_state.h"
 #include "support/person.h"
-#include "support/scratch_tree.h"
+#include "support/play.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +11,7 @@ namespace {
 TEST(Campaign, LeadsFromTheIntroThroughAllLevelsToTheCredits) {
     const ScratchTree tree;
     tree.CopySampleTree();
+    EditMenuState([](MenuState& state) { state.Options.DetailLevel = 0; });
     Person person;
     person.Await("Smack w=");
     person.UseStartMenu("Return Return");

@@ -97,11 +97,12 @@ TEST_P(EveryLevel, RunsAndEndsOnceItsObjectivesAreMet) {
             Meet(objective.Goal, *target);
         }
         EXPECT_EQ(EndGameStatus, kLevelRunning);
-        ASSERT_TRUE(Game.RunUntil([&] { return IsObjectiveDone(i); }, 400));
+        ASSERT_TRUE(Game.RunUntil([&] { return IsObjectiveDone(i); }, 50));
     }
     EXPECT_TRUE(Game.RunUntil([] { return EndGameStatus == kWon; }, 200));
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::Range(1, kLastCampaignLevel + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::Range(1, kLastCampaignLevel + 1),
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -50,8 +50,11 @@ struct Crew {
 
 // The field gun kills with one shell, so a rifle must outreach it.
 constexpr Crew kCrews[] = {
-    {"AAGun3", true}, {"GGGun", true, kSightRange}, {"ZeppeGun", true}, {"BunkerS", true}, {"BunkerG", true},
-    {"Plane", true}, {"Plane2", true}, {"Tank", false, kSightRange}, {"trains"}, {"batlshia"}, {"batlshig"},
+    {"AAGun3", true},   {"GGGun", true, kSightRange},
+    {"ZeppeGun", true}, {"BunkerS", true},
+    {"BunkerG", true},  {"Plane", true},
+    {"Plane2", true},   {"Tank2", false, kSightRange},
+    {"trains"},
 };
 
 std::string InfoText() {
@@ -88,6 +91,19 @@ ScriptBuilder CrewScript(const Crew& crew) {
     return script;
 }
 
+// A ship gets no event until it has gone under, ten seconds late, and a game saved meanwhile would never hear of it.
+ScriptBuilder ShipScript() {
+    constexpr double kCheckSeconds = 0.3;
+    ScriptBuilder script;
+    ReportFall(script, [&] { script.Later(kCheckSeconds, "check"); });
+    script.Function("check", [&] {
+        script.If(
+            script.Ask("ZOLGetArmor") > 0, [&] { script.Later(kCheckSeconds, "check"); },
+            [&] { script.Now("Destroyed"); });
+    });
+    return script;
+}
+
 } // namespace
 
 void AddAITypes(Tree& tree) {
@@ -97,6 +113,8 @@ void AddAITypes(Tree& tree) {
         tree.AddFile(Format("GLOBAL\\%s.scr", creature.Name), CreatureScript(creature).Build());
     }
     for (const Crew& crew : kCrews) tree.AddFile(Format("GLOBAL\\%s.scr", crew.Name), CrewScript(crew).Build());
+    for (const char* ship : {"batlshia", "batlshig"})
+        tree.AddFile(Format("GLOBAL\\%s.scr", ship), ShipScript().Build());
 }
 
 } // namespace sample

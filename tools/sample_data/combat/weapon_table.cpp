@@ -30,7 +30,7 @@ constexpr Weapon kWeapons[] = {
     {"AntiAircraftGun", 55, 0.2f, 24, "bullet", 45, "wmafire"},
     {"FlameThrower", 8, 0.1f, 1, "gas", 8},
     {"Knife", 0, 0.5f, 40, "bullet", 2},
-    {"TankGun", 25, 2, 260, "shell", 20},
+    {"TankGun", 25, 2, 120, "shell", 20},
     {"HeavyTankGun", 28, 2.6f, 400, "shell", 45},
     {"AircraftGun", 55, 0.12f, 18, "bullet", 12, "wmafire"},
     {"Artillery", 30, 3, 350, "shell", 70},
