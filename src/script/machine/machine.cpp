@@ -9,7 +9,7 @@
 #include <cstdio>
 
 bool ScriptsDisabled = false;
-int ScriptStepLimit = 5'000'000;
+int ScriptStepLimit = 0;
 std::vector<float> ScriptVars;
 
 namespace {
@@ -129,7 +129,7 @@ void ExecuteScript(ScriptInstance& instance, const ScriptFunction* function) {
     while (instance.ProgramCounter < code.size()) {
         const Instruction& instruction = code[instance.ProgramCounter++];
         if (instruction.Opcode == Opcode::Return) return;
-        if (++StepsTaken > ScriptStepLimit) ScriptError("%s loops without end", function->Name);
+        if (ScriptStepLimit > 0 && ++StepsTaken > ScriptStepLimit) ScriptError("%s loops without end", function->Name);
         Execute(frame, instruction);
     }
     ScriptError("%s runs off the end of the code", function->Name);

@@ -20,7 +20,7 @@ private:
     bool Previous;
 };
 
-// A call from the engine that takes more instructions than this, with all that it calls, counts as an endless loop.
+// The most instructions for one call from the engine. The game leaves it at 0, which is no limit; fuzzing needs one.
 extern int ScriptStepLimit;
 
 // Runs the function to its return instruction. Built-ins may call it again.
