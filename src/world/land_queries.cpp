@@ -86,6 +86,12 @@ bool SearchWholeLand(Project& project, Vec3 point) {
     return std::ranges::any_of(LandMesh()->Faces, [&](Face* start) { return SearchFrom(*start, project, point); });
 }
 
+Face* NearestLandFace(Vec3 point) {
+    return std::ranges::min(LandMesh()->Faces, {}, [&](const Face* face) {
+        return std::pair(IsWaterFace(*face), LengthSq(Flat(CentreOf(*face) - point)));
+    });
+}
+
 // A float's joint would only take it out again, where no water bears it, so it stops its whole ship.
 bool HoldBackShip(const Project& buoy, Vec3 border) {
     constexpr float kMargin = 2;
@@ -159,6 +165,10 @@ void GetLandFace(Project& project, Vec3 point) {
         project.Lifetime = 0;
     } else if (border) {
         PutBackAtBorder(project, *border);
+    } else if (&project == &Camera()) {
+        // It forgets its face at a load or a cut, and may then be trailing someone who stands at the border.
+        project.LandFace = NearestLandFace(point);
+        PutBackAtBorder(project, CentreOf(*project.LandFace));
     } else {
         ReportNoLand(project);
     }

@@ -8,6 +8,7 @@
 #include "game/session/session.h"
 #include "host/controls.h"
 #include "world/hierarchy.h"
+#include "world/land_queries.h"
 #include "world/views.h"
 
 // The vehicle is left more rarely than anything else is tried, so that it gets somewhere.
@@ -48,6 +49,7 @@ void RandomPlayer::VisitSomething() {
     std::vector<const Project*> sights;
     for (const Project* it = ActiveProjects; it; it = it->ActiveNext) {
         if (it->Mother || it->Owner == &Game.Hero()) continue;
+        if (!it->LandFace || !VertexInsideFaceRXZ(it->LandFace, it->Position.R)) continue;
         const bool isActor = it->Owner && IsBodyOf(*it->Owner, *it);
         if (wantsVehicle ? isActor && IsVehicle(*it->Owner) : isActor || ItemIcon(*it)) sights.push_back(it);
     }

@@ -3,6 +3,7 @@
 #include "game/session/riding.h"
 #include "support/proving_ground.h"
 #include "world/hierarchy.h"
+#include "world/land_queries.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +26,15 @@ TEST(WorldEdge, ShipsStayAfloatAtTheBorder) {
         EXPECT_GT(hull.Up.R.Y, 0.95f);
         ground.Abandon(ship);
     }
+}
+
+TEST(WorldEdge, ACameraThatHasNoFaceIsBroughtBackOverTheLand) {
+    const ProvingGround ground;
+    Camera().LandFace = nullptr;
+    Camera().Position.R = {0, -100, 13000};
+    GetLandFace(Camera(), Camera().Position.R);
+    EXPECT_TRUE(VertexInsideFaceRXZ(Camera().LandFace, Camera().Position.R));
+    EXPECT_GT(Camera().Position.R.Z, 12400);
 }
 
 TEST(WorldEdge, LeavingASeatThatIsLevelWithTheGroundDoesNotDropThroughIt) {
