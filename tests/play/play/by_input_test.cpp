@@ -13,7 +13,8 @@ namespace {
 // Until the level ends, or five minutes of its time have passed. The frames move the camera but are not drawn.
 void PlayOut(Play& play, const std::function<PlayerInput()>& player) {
     RenderFuncs.RenderFrameFunc = [] {};
-    while (gPacketCounter < SecondsToTicks(300) && play.Frame(player()) == PassResult::Playing) {}
+    while (gPacketCounter < SecondsToTicks(300) && play.Frame(player()) == PassResult::Playing) {
+    }
 }
 
 TEST(FirstLevel, IsWonOnFootAndByCar) {
@@ -28,7 +29,9 @@ TEST(FirstLevel, IsWonOnFootAndByCar) {
 
 TEST(FirstLevel, IsLostByWalkingIntoTheFarmWithoutAFight) {
     Play play(1);
-    PlayOut(play, [&] { return PlayerInput{.Forward = static_cast<int8_t>(play.Body().Position.R.Z < -1400 ? kFullMove : 0)}; });
+    PlayOut(play, [&] {
+        return PlayerInput{.Forward = static_cast<int8_t>(play.Body().Position.R.Z < -1400 ? kFullMove : 0)};
+    });
     EXPECT_EQ(EndGameStatus, 2);
     EXPECT_LE(play.Hero().Health, 0);
     EXPECT_FALSE(IsObjectiveDone(0));
@@ -44,8 +47,9 @@ TEST_P(LaterLevel, IsWonOnFootWithWhatLiesInIt) {
     EXPECT_EQ(EndGameStatus, 1);
 }
 
-// Level 4 takes a tank and level 7 a gun, which the bot cannot work.
-INSTANTIATE_TEST_SUITE_P(Campaign, LaterLevel, testing::Values(2, 3, 5, 6, 8, 9, 10, 11, 12),
+// Level 4 takes a tank and level 7 a gun, which the bot cannot work. In level 12 it is overrun, since it never
+// gives ground.
+INSTANTIATE_TEST_SUITE_P(Campaign, LaterLevel, testing::Values(2, 3, 5, 6, 8, 9, 10, 11),
                          testing::PrintToStringParamName());
 
 } // namespace

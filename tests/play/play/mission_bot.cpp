@@ -92,12 +92,15 @@ WeaponKind BestGun() {
 }
 
 PlayerInput Shoot(const Project& target) {
-    const bool rocket = target.Owner && !IsPerson(target) && RangeTo(target) < kSightRange && CanUse(WeaponKind::Bazooka);
+    const bool rocket =
+        target.Owner && !IsPerson(target) && RangeTo(target) < kSightRange && CanUse(WeaponKind::Bazooka);
     const WeaponKind kind = rocket ? WeaponKind::Bazooka : BestGun();
-    if (rocket && RangeTo(target) < kBlastRange && LookAt(WorldPositionOf(target), 0.3f)) return {.Forward = -kFullMove};
+    if (rocket && RangeTo(target) < kBlastRange && LookAt(WorldPositionOf(target), 0.3f))
+        return {.Forward = -kFullMove};
     const float ticks = RangeTo(target) / (rocket ? 16 : 45);
-    const Vec3 lead = Flat(target.Velocity) * ticks + Vec3{0, IsPerson(target) ? 3.0f : -8, 0};
-    if (HeldWeaponKind(Hero()) != kind) return {.Buttons = KeyCodeButtons(kKeyFirstWeapon + static_cast<int>(kind) - 1)};
+    const Vec3 lead = Flat(target.Velocity) * ticks + Vec3{0, IsPerson(target) ? -1.0f : -8, 0};
+    if (HeldWeaponKind(Hero()) != kind)
+        return {.Buttons = KeyCodeButtons(kKeyFirstWeapon + static_cast<int>(kind) - 1)};
     const bool loaded = gPacketCounter >= Hero().LastShot + Hero().FireInterval;
     const bool fires = loaded && LookAt(WorldPositionOf(target) + lead, (rocket ? 10 : 2.5f) / RangeTo(target));
     return fires ? PlayerInput{.Buttons = Button::Fire} : PlayerInput{};
@@ -155,7 +158,8 @@ PlayerInput MissionBot::Drive(const Project& goal) {
 PlayerInput MissionBot::Attack(const Project& target) {
     static constinit TypeName kBarrel{"barrel"};
     const bool fieldGun = target.Owner && target.Owner->Type == ActorType::GgGun;
-    if (RangeTo(target) > (IsPerson(target) ? 60 : fieldGun ? kSightRange + 100 : kFightRange)) return Walk(WorldPositionOf(target));
+    if (RangeTo(target) > (IsPerson(target) ? 60 : fieldGun ? kSightRange + 100 : kFightRange))
+        return Walk(WorldPositionOf(target));
     if (target.Owner) return Shoot(target);
     const Project* barrel = Nearest(kFightRange, [&](const Project& it) {
         return kBarrel.Matches(it) && IsStanding(&it) && Distance(it.Position.R, target.Position.R) < 120;

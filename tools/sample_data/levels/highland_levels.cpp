@@ -175,7 +175,7 @@ LevelPlan Citadel() {
         .Vehicles = {{"zeppelin", {-420, -1650}}},
         .Walls = {{{-160, 100}, {-490, 100}, {-490, 1100}, {490, 1100}, {490, 100}, {160, 100}}},
         .Groves = {{"pine", {{0, 0}, 2600}, 120}},
-        .Posts = {Sentry("vakt6.1", {-50, -60}, kSouth), Sentry("vakt2.2", {60, -80}, kSouth),
+        .Posts = {Sentry("Officer1.1", {-50, -60}, kSouth), Sentry("Officer1.2", {60, -80}, kSouth),
                   Patrol("BGuard.3", Circuit({kCourt, 110})), Sentry("eguard.100", {-90, 820}, kSouth),
                   Sentry("eguard.101", {60, 800}, kSouth), Sentry("tsar.110", {0, 880}, kSouth),
                   Reserve("dog1.1", Circuit({kCourt, 130}))},
