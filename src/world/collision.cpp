@@ -32,22 +32,24 @@ std::vector<uint32_t> CollisionMatrix;
 constexpr size_t kPairListGrowth = 128;
 std::vector<size_t> PairList;
 
+// Only the triangle below the diagonal is kept, so that the matrix grows at its end.
+size_t BitsBeforeRow(size_t row) { return row * (row - 1) / 2; }
+
 void ResizeCollisionMatrix() {
-    if (Pro.size() > MatrixSide) {
-        MatrixSide = (Pro.size() / kMatrixGrowth + 1) * kMatrixGrowth;
-        AllocateOrDie("Could not resize CollisionMatrix.",
-                      [] { CollisionMatrix.assign(MatrixSide * MatrixSide / kWordBits, 0); });
-        std::printf("Increasing matrix: PMax:%d Matrix:%zu\n", PMax(), MatrixSide);
-    } else {
-        for (const size_t word : PairList) CollisionMatrix[word] = 0;
-    }
+    for (const size_t word : PairList) CollisionMatrix[word] = 0;
     PairList.clear();
+    if (Pro.size() <= MatrixSide) return;
+
+    MatrixSide = (Pro.size() / kMatrixGrowth + 1) * kMatrixGrowth;
+    AllocateOrDie("Could not resize CollisionMatrix.",
+                  [] { CollisionMatrix.resize(BitsBeforeRow(MatrixSide) / kWordBits); });
+    std::printf("Increasing matrix: PMax:%d Matrix:%zu\n", PMax(), MatrixSide);
 }
 
 // False for a pair that was claimed before in this tick.
 bool ClaimPair(const Project& a, const Project& b) {
-    const auto [row, column] = std::minmax(a.ProInx, b.ProInx);
-    const size_t position = row * MatrixSide + column;
+    const auto [column, row] = std::minmax(a.ProInx, b.ProInx);
+    const size_t position = BitsBeforeRow(row) + column;
     const size_t word = position / kWordBits;
     const uint32_t bit = 1u << position % kWordBits;
     if (CollisionMatrix[word] & bit) return false;
@@ -90,18 +92,35 @@ void ForgetContacts(Project& project) {
     project.StoodOnProject = kNoProject;
 }
 
-void TestAgainst(Project& project, std::span<Project* const> others) {
-    for (Project* other : others) {
-        if (MayTouch(project, *other) && ClaimPair(project, *other)) TestPair(project, *other);
+// The projects of one cell, the moving ones first. Nearly all pairs are told apart by their footprints alone.
+struct Occupant {
+    ::Project* Project;
+    ::Footprint Footprint;
+};
+std::vector<Occupant> Occupants;
+
+void TakeFootprints(std::span<Occupant> occupants) {
+    for (Occupant& occupant : occupants) occupant.Footprint = FootprintOf(*occupant.Project);
+}
+
+void TestFirstAgainstRest(std::span<Occupant> occupants) {
+    const Occupant& first = occupants[0];
+    for (const Occupant& other : occupants.subspan(1)) {
+        if (!Overlap(first.Footprint, other.Footprint)) continue;
+        Project &a = *first.Project, &b = *other.Project;
+        // Callbacks and scripts may have given any project another velocity.
+        if (MayCollide(a, b) && ClaimPair(a, b) && TestPair(a, b)) TakeFootprints(occupants);
     }
 }
 
 void BuildPairs() {
     for (const Cell& cell : CollisionGrid) {
-        for (size_t i = 0; i < cell.Moving.size(); ++i) {
-            TestAgainst(*cell.Moving[i], std::span(cell.Moving).subspan(i + 1));
-            TestAgainst(*cell.Moving[i], cell.Static);
-        }
+        if (cell.Moving.empty()) continue;
+        AllocateOrDie("out of mem", [&] { Occupants.resize(cell.Moving.size() + cell.Static.size()); });
+        auto occupant = Occupants.begin();
+        for (Project* project : cell.Moving) *occupant++ = {project, FootprintOf(*project)};
+        for (Project* project : cell.Static) *occupant++ = {project, FootprintOf(*project)};
+        for (size_t i = 0; i < cell.Moving.size(); ++i) TestFirstAgainstRest(std::span(Occupants).subspan(i));
     }
 }
 

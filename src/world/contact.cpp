@@ -118,15 +118,20 @@ std::optional<FaceCrossing> SegmentCrossesFace(const Face& face, Vec3 normal, Ve
     return FaceCrossing{point, depth};
 }
 
-void VertexFaceContact(Project& faceOwner, const Face& face, Vec3 normal, Project& vertexOwner) {
+bool VertexFaceContact(Project& faceOwner, const Face& face, Vec3 normal, Project& vertexOwner) {
     // Nothing can cross a face that the project was already behind.
-    if (!(Dot(face.Corners[0]->P - vertexOwner.WorldPosition.R, normal) > 0)) return;
+    const Vec3& origin = face.Corners[0]->P;
+    if (!(Dot(origin - vertexOwner.WorldPosition.R, normal) > 0)) return false;
 
+    bool touched = false;
     for (const Vertex* vertex : vertexOwner.CollisionObject->Vertices) {
+        if (Dot(vertex->P - origin, normal) < 0) continue; // as most are: still outside
         const auto crossing = SegmentCrossesFace(face, normal, vertexOwner.WorldPosition.R, vertex->P);
         if (!crossing) continue;
         // An earlier contact's callback or script may have freed either of them.
-        if (!faceOwner.IsActive() || !vertexOwner.IsActive()) return;
+        if (!faceOwner.IsActive() || !vertexOwner.IsActive()) break;
         ShareContact({faceOwner, RootOf(faceOwner)}, {vertexOwner, RootOf(vertexOwner)}, normal, *crossing);
+        touched = true;
     }
+    return touched;
 }

@@ -19,5 +19,5 @@ struct FaceCrossing {
 std::optional<FaceCrossing> SegmentCrossesFace(const Face& face, Vec3 normal, Vec3 start, Vec3 end);
 
 // Both projects respond to each collision vertex of `vertexOwner` that lies beyond the face, as seen from where that
-// project was a tick ago. So a fast project cannot skip a thin wall.
-void VertexFaceContact(Project& faceOwner, const Face& face, Vec3 normal, Project& vertexOwner);
+// project was a tick ago. So a fast project cannot skip a thin wall. True when there was such a vertex.
+bool VertexFaceContact(Project& faceOwner, const Face& face, Vec3 normal, Project& vertexOwner);

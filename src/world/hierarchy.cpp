@@ -60,12 +60,6 @@ Vec3 AddMotherPosition(const Project& project, Vec3 position) {
     return position;
 }
 
-Project& RootOf(Project& project) {
-    Project* root = &project;
-    while (root->Mother) root = root->Mother;
-    return *root;
-}
-
 void AddChildToProject(Project& mother, Project& child) {
     if (child.Mother) FatalError("Mother already exists in AddChildToProject");
     if (&mother == &child) FatalError("BindChildToProject(Mother and Child is same)");

@@ -17,7 +17,11 @@ inline Vec3 WorldPositionOf(const Project& project) {
     return project.Mother ? AddMotherPosition(project, project.Position.R) : project.Position.R;
 }
 // The top of the project's tree.
-Project& RootOf(Project& project);
+inline Project& RootOf(Project& project) {
+    Project* root = &project;
+    while (root->Mother) root = root->Mother;
+    return *root;
+}
 
 // Takes the child's position as already relative to the mother.
 void AddChildToProject(Project& mother, Project& child);

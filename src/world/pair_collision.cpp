@@ -13,26 +13,7 @@ namespace {
 // What "HitItem" is told about the toucher.
 enum ToucherKind { kLocalPlayer, kOtherPlayer, kOccupiedVehicle };
 
-bool KindsCollide(const Project& a, const Project& b) {
-    using enum CollisionBit;
-    const auto first = a.CollisionClass, second = b.CollisionClass;
-    if ((first & second).Has(Mortal | Passive | Unhittable | Projectile)) return false;
-    if (first.Has(Unhittable) && second.Has(Simulated)) return false;
-    if (second.Has(Unhittable) && first.Has(Simulated)) return false;
-    if ((a.Flags & b.Flags).Has(ProjectFlag::IgnoresOwnKind)) return false;
-    return !a.Owner || a.Owner != b.Owner;
-}
-
-// A part travels with its root.
-Box SweptBoxOfPart(const Project& part) {
-    const Project* root = &part;
-    while (root->Mother) root = root->Mother;
-    return SweptBox(part, root->Velocity);
-}
-
-bool OverlapAlong(float Vec3::*axis, const Box& a, const Box& b) {
-    return a.Low.*axis <= b.High.*axis && b.Low.*axis <= a.High.*axis;
-}
+bool OverlapInHeight(const Box& a, const Box& b) { return a.Low.Y <= b.High.Y && b.Low.Y <= a.High.Y; }
 
 void ConsiderStandingOn(Project& upper, const Project& lower) {
     const Vec3 place = upper.Position.R;
@@ -55,19 +36,20 @@ void TellOfPickup(Project& project, Project& other) {
 }
 
 // Only the body of a human player or of an occupied vehicle picks things up.
-void TouchItem(Project& item, Project& toucher) {
+bool TouchItem(Project& item, Project& toucher) {
     const Player* owner = toucher.Owner;
-    if (!owner || !IsBodyOf(*owner, toucher)) return;
+    if (!owner || !IsBodyOf(*owner, toucher)) return false;
     if (IsVehicleActor(*owner)) {
-        if (!IsOccupiedVehicle(*owner)) return;
+        if (!IsOccupiedVehicle(*owner)) return false;
         RaiseHitItem(item, toucher, kOccupiedVehicle, 0);
     } else {
         const int index = HumanPlayerIndex(*owner);
-        if (index < 0) return;
+        if (index < 0) return false;
         RaiseHitItem(item, toucher, owner == LocalPlayer() ? kLocalPlayer : kOtherPlayer, index);
     }
     TellOfPickup(toucher, item);
     TellOfPickup(item, toucher);
+    return true;
 }
 
 bool IsProjectile(const Project& project) { return project.ShotKind.Has(ShotBit::Projectile); }
@@ -81,36 +63,42 @@ bool GivesTheFaces(Project& a, Project& b) {
     return !bComesFirst || IsProjectile(b);
 }
 
-void detect(Project& faceOwner, Project& vertexOwner) {
+bool detect(Project& faceOwner, Project& vertexOwner) {
     if (faceOwner.CollisionObject->Vertices.empty() || vertexOwner.CollisionObject->Vertices.empty()) {
         FatalError("0 vertices in detect.");
     }
+    bool touched = false;
     for (const Face* face : faceOwner.CollisionObject->Faces) {
         const Vec3 normal = UnitOr(InwardNormalP(*face));
-        if (IsZero(normal)) return;
-        VertexFaceContact(faceOwner, *face, normal, vertexOwner);
+        if (IsZero(normal)) break;
+        touched |= VertexFaceContact(faceOwner, *face, normal, vertexOwner);
     }
+    return touched;
 }
 
 } // namespace
 
-bool MayTouch(const Project& a, const Project& b) {
-    if (!KindsCollide(a, b)) return false;
-    const Box first = SweptBoxOfPart(a), second = SweptBoxOfPart(b);
+bool MayCollide(const Project& a, const Project& b) {
+    using enum CollisionBit;
+    const auto first = a.CollisionClass, second = b.CollisionClass;
+    if ((first & second).Has(Mortal | Passive | Unhittable | Projectile)) return false;
+    if (first.Has(Unhittable) && second.Has(Simulated)) return false;
+    if (second.Has(Unhittable) && first.Has(Simulated)) return false;
+    if ((a.Flags & b.Flags).Has(ProjectFlag::IgnoresOwnKind)) return false;
     // A contact earlier in the pass may have freed one of them.
-    return OverlapAlong(&Vec3::X, first, second) && OverlapAlong(&Vec3::Z, first, second) && a.IsActive() &&
-           b.IsActive();
+    return (!a.Owner || a.Owner != b.Owner) && a.IsActive() && b.IsActive();
 }
 
-void TestPair(Project& a, Project& b) {
+bool TestPair(Project& a, Project& b) {
     a.HitVerdict = b.HitVerdict = kHitNotAsked;
     ConsiderStandingOn(a, b);
     ConsiderStandingOn(b, a);
-    if (!OverlapAlong(&Vec3::Y, SweptBoxOfPart(a), SweptBoxOfPart(b))) return;
+    if (!OverlapInHeight(SweptBoxOfPart(a), SweptBoxOfPart(b))) return false;
     if (IsPickup(a)) return TouchItem(a, b);
     if (IsPickup(b)) return TouchItem(b, a);
 
     const auto [faces, vertices] = GivesTheFaces(a, b) ? std::pair(&a, &b) : std::pair(&b, &a);
-    detect(*faces, *vertices);
-    if (a.Dataindex == b.Dataindex) detect(*vertices, *faces);
+    bool touched = detect(*faces, *vertices);
+    if (a.Dataindex == b.Dataindex) touched |= detect(*vertices, *faces);
+    return touched;
 }

@@ -104,12 +104,19 @@ struct ProjectExtension {
     void (*Release)(Project& project) = nullptr;
 };
 
+// Every tick walks all active projects several times, and mostly waits for memory when it does. So the fields come in
+// the order of their use: one cache line with what each walk asks of each project, then what the collision grid needs.
+struct alignas(64) ProjectHead {
+    Project* ActiveNext = nullptr;      // this and ActivePrevious point at the project itself while it is not listed
+    const Project* Lookahead = nullptr; // some steps down the list at the last walk; only a hint for the cache
+    Object* CollisionObject = nullptr;
+};
+
 // What RestoreProject puts back when a project is freed.
 struct ProjectState {
     ProjectFlags Flags = kDefaultProjectFlags; // change them through SetFlags and ClearFlags
     ::Flags<CollisionBit> CollisionClass;
     ::Flags<ShotBit> ShotKind;
-    uint8_t AmmoType = 0; // of a weapon: its entry in the weapon table; of a launched projectile: its ammunition
     bool BoxValid = false;
     ::DetailChoice DetailChoice = ::DetailChoice::Drawn;
     int BirthTick = kImmortal;
@@ -118,25 +125,25 @@ struct ProjectState {
     Project* Mother = nullptr;
     Player* Owner = nullptr;
 
+    Vec3 BoxMin, BoxMax;
+    Vec3 Velocity; // per tick, as all motion
+    float ContactCount = 0;
+    ContactFlags GroundContact;
+    ContactFlags ContactKind = Contact::Plain;
+    Vec3 ContactNormalSum;
+    Vec3 GroundVelocity, GroundAngularVelocity; // of what it stands on
+    Vec3 CollisionDisplacement;
+
     Vector Position;      // R: in the world, or from its mother in world axes; P: from the camera
     Vector WorldPosition; // R: in the previous tick; P: now
-    Vec3 BoxMin, BoxMax;
     Vector Dof{{0, 0, 1}}, Up{{0, 1, 0}}, Right{{1, 0, 0}}; // unit axes; R is in world axes also for a child
     Vec3 DriveDirection;                                    // zero means Dof
     std::array<float, 3> SpinAngles{};                      // only drawn: about Dof, Up and Right
 
-    // All per tick.
-    Vec3 Velocity, AngularVelocity;
+    Vec3 AngularVelocity;
     Vec3 Acceleration, AngularAcceleration;
     Vec3 ForceSum, TorqueSum;
-
-    float ContactCount = 0;
-    ContactFlags GroundContact;
-    ContactFlags ContactKind = Contact::Plain;
-    Vec3 CollisionDisplacement, VelocityImpulse;
-    Vec3 ContactVelocity, AngularImpulse;
-    Vec3 ContactNormalSum;
-    Vec3 GroundVelocity, GroundAngularVelocity; // of what it stands on
+    Vec3 VelocityImpulse, ContactVelocity, AngularImpulse;
     Face* StoodOnFace = nullptr;
     Face* LandFace = nullptr;
 
@@ -162,23 +169,24 @@ struct ProjectState {
     Project* DisplayPrevious = nullptr;
 
     int LinkedEffect = kNoProject;
+    uint8_t AmmoType = 0; // of a weapon: its entry in the weapon table; of a launched projectile: its ammunition
     int16_t HitPoints = 0;
     int16_t ContactDamage = 0;
     ProjectExtension* Extension = nullptr;
 };
 
 // A freed project stays in Pro and is handed out again for the same type, with the fields below as they were left.
-struct Project : ProjectState {
+struct Project : ProjectHead, ProjectState {
+    Project() { ActiveNext = this; }
+
     int ProInx = 0;
     int Dataindex = kNoMesh;
-    Project* ActiveNext = this; // both point at the project itself while it is not listed
     Project* ActivePrevious = this;
     float BaseRadius = 0;
     float Radius = 0; // back to BaseRadius when freed
     std::vector<Project*> Children;
 
     std::array<Object*, kDetailLevels> Details{}; // nearest first; none until GetObjects
-    Object* CollisionObject = nullptr;
     Object* DisplayedObject = nullptr;
     std::span<Rgb> PreLitInt; // by vertex index
     uint16_t nTotalVertices = 0;

@@ -214,13 +214,14 @@ void ReleaseProjectObjects(Project& project) {
 
 void UpdateProjectFlags(Project& project) {
     const ProjectFlags flags = project.Flags;
-    const bool hasNoShape = project.CollisionObject && project.CollisionObject->Vertices.empty();
+    const bool takesPart = flags.Has(kCollides) && project.IsActive() &&
+                           !(project.CollisionObject && project.CollisionObject->Vertices.empty());
     Flags<CollisionBit> bits;
     bits.Assign(CollisionBit::Mortal, project.BirthTick != kImmortal);
     bits.Assign(CollisionBit::Passive, !flags.HasAll(ProjectFlag::HitsOthers | ProjectFlag::Moving));
     bits.Assign(CollisionBit::Unhittable, !flags.Has(ProjectFlag::CanBeHit));
     bits.Assign(CollisionBit::Simulated, flags.Has(kSimulated));
-    bits.Assign(CollisionBit::Excluded, hasNoShape || !flags.Has(kCollides) || !project.IsActive());
+    bits.Assign(CollisionBit::Excluded, !takesPart);
     bits.Assign(CollisionBit::Projectile, project.ShotKind.Has(ShotBit::Projectile));
     project.CollisionClass = bits;
     UpdateActiveList(project);

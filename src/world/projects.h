@@ -45,11 +45,29 @@ void ClearFlags(Project& project, ProjectFlags flags);
 // The tick frees the project once this many ticks have passed from now.
 void SetLifetime(Project& project, int ticks);
 
+// A walk learns where the next project is only from the one before, so it would wait for each in turn. This fetches
+// those that came a few steps later the last time, and notes the same for the next walk.
+class ListPrefetcher {
+public:
+    void Pass(Project& project) {
+        __builtin_prefetch(project.Lookahead);
+        Project*& earlier = Trail[Steps++ % Trail.size()];
+        if (earlier) earlier->Lookahead = &project;
+        earlier = &project;
+    }
+
+private:
+    std::array<Project*, 16> Trail{};
+    size_t Steps = 0;
+};
+
 // Visits the active projects, newest first. `visit` may free any of them; when it frees the next one, the walk starts
 // again at the head, so that some are visited twice.
 template <typename Visit>
 void ForEachActiveProject(Visit&& visit) {
+    ListPrefetcher prefetcher;
     for (Project* project = ActiveProjects; project;) {
+        prefetcher.Pass(*project);
         Project* next = project->ActiveNext;
         if (next == project) {
             next = ActiveProjects;

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int kMaxNodes = 16384;
-constexpr int kBuckets = 101;
+// Cells share a bucket only when they lie this far apart.
+constexpr unsigned kHashSide = 64;
 constexpr int kBlockedCost = 1000000;
 // A known node is not reached anew through three blocked cells.
 constexpr int kHopelessCost = 3 * kBlockedCost;
@@ -50,8 +51,8 @@ struct AStarNode {
     int G = 0; // the cost from the start
     int F = 0; // that plus the squared distance to the goal, which heads straight for it rather than the best way
     CostClass Cost = CostClass::Free;
+    int StepCost = 0; // of entering the cell; 0 until the map has been asked
     bool IsOpen = false;
-    AStarNode* Next = nullptr; // in the open list
     AStarNode* HashNext = nullptr;
     AStarNode* Parent = nullptr;
 };
@@ -65,12 +66,20 @@ int NodeDistance(MapCell a, MapCell b) {
 
 // Reserved once, so that a node never moves.
 std::vector<AStarNode> NodeList;
+std::array<AStarNode*, kHashSide * kHashSide> NodeHash;
+// The most promising node last.
+std::vector<AStarNode*> OpenList;
 
 class Search {
 public:
     Search(const AI& ai, MapCell goal) : Avoid(SetAvoidBoxes(ai)), Goal(goal) {
-        AllocateOrDie("Could not allocate NodeList in AStar.C.", [] { NodeList.reserve(kMaxNodes); });
+        AllocateOrDie("Could not allocate NodeList in AStar.C.", [] {
+            NodeList.reserve(kMaxNodes);
+            OpenList.reserve(kMaxNodes);
+        });
+        for (const AStarNode& node : NodeList) BucketOf(node.Cell) = nullptr;
         NodeList.clear();
+        OpenList.clear();
     }
 
     // The goal's node, or the one at which the search gave up.
@@ -78,7 +87,7 @@ public:
         AStarNode& first = NewNode(start);
         first.F = NodeDistance(start, Goal);
         PushOnList(first);
-        for (int expansions = 0; OpenList; ++expansions) {
+        for (int expansions = 0; !OpenList.empty(); ++expansions) {
             AStarNode& node = PopFromHashList();
             if (expansions >= maxExpansions || node.Cell == Goal) return node;
             for (const MapCell step : kSteps) Reach(Successor(node.Cell, step), node);
@@ -87,7 +96,9 @@ public:
     }
 
 private:
-    AStarNode*& BucketOf(MapCell cell) { return Hash[std::abs((cell.Row * 31 + cell.Column * 17) % kBuckets)]; }
+    static AStarNode*& BucketOf(MapCell cell) {
+        return NodeHash[cell.Row % kHashSide * kHashSide + cell.Column % kHashSide];
+    }
 
     AStarNode* FindNodeInHash(MapCell cell) {
         AStarNode* node = BucketOf(cell);
@@ -104,16 +115,14 @@ private:
 
     // Behind the nodes that are as promising.
     void PushOnList(AStarNode& node) {
-        AStarNode** link = &OpenList;
-        while (*link && (*link)->F <= node.F) link = &(*link)->Next;
-        node.Next = *link;
+        const auto isWorse = [&](const AStarNode* other) { return other->F > node.F; };
+        OpenList.insert(std::find_if(OpenList.rbegin(), OpenList.rend(), isWorse).base(), &node);
         node.IsOpen = true;
-        *link = &node;
     }
 
     AStarNode& PopFromHashList() {
-        AStarNode& node = *OpenList;
-        OpenList = node.Next;
+        AStarNode& node = *OpenList.back();
+        OpenList.pop_back();
         node.IsOpen = false;
         return node;
     }
@@ -129,7 +138,8 @@ private:
     void Reach(MapCell cell, AStarNode& from) {
         AStarNode* known = FindNodeInHash(cell);
         AStarNode& node = known ? *known : NewNode(cell);
-        const int cost = from.G + GetCellCost(node);
+        if (node.StepCost == 0) node.StepCost = GetCellCost(node);
+        const int cost = from.G + node.StepCost;
         if (known && (cost >= node.G || cost >= kHopelessCost)) return;
         node.Parent = &from;
         node.G = cost;
@@ -139,8 +149,6 @@ private:
 
     const AvoidBoxes Avoid;
     const MapCell Goal;
-    AStarNode* OpenList = nullptr;
-    std::array<AStarNode*, kBuckets> Hash{};
 };
 
 // Keeps the nodes nearest the start.
