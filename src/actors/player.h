@@ -68,30 +68,32 @@ constexpr int kMaxParts = 128;
 constexpr uint16_t kNoCounter = 0xffff;
 
 struct Player {
+    // Every computer player asks these of all other players, so they share a cache line with the first parts.
+    Player* Next = nullptr; // itself while it is not listed
+    int TeamMask = 1;       // actors whose masks share a bit are on one side
+    ActorType Type = ActorType::None;
+    PlayerFlags Flags;
+    int16_t Health = 100;
+    int16_t HitPoints = 100; // of a person: its armour
+    int LastShot = 0;
+    int nProjects = 0;
+    std::array<int, kMaxParts> pProjects{}; // the body first
+    int Hand = kNoProject;                  // its children are the held items, the active one first
+
     Vec3 StartPosition;
-    int TeamMask = 1;          // actors whose masks share a bit are on one side
     Player* LookFor = nullptr; // its target
     ::Flags<LineOfFireBit> LineOfFire;
     AI* Driver = nullptr;
-    ActorType Type = ActorType::None;
-    PlayerFlags Flags;
 
     // For a vehicle: turret pitch, turret turn, steering and throttle.
     float Pitch = 0, Turn = 0, Side = 0, Forward = 0;
     ButtonFlags Buttons;
     float Thrust = 0;
-    int LastShot = 0;
     int FireInterval = 0;     // ticks
     int KeysIgnoredUntil = 0; // also the tick of the last use
     uint8_t ActiveItem = 0;
 
-    std::array<int, kMaxParts> pProjects{}; // the body first
-    int nProjects = 0;
-    int Hand = kNoProject; // its children are the held items, the active one first
-
     ::ArmourClass ArmourClass = ::ArmourClass::Heavy;
-    int16_t Health = 100;
-    int16_t HitPoints = 100; // of a person: its armour
     int16_t MaxHitPoints = 0;
     float ArmourFactor = 0;
     int16_t FuelAmmo = 0, HeavyAmmo = 0, Bullets = 0;
@@ -126,7 +128,6 @@ struct Player {
 
     uint16_t MotherCounter = 0; // the Counter of the vehicle it rides
     int Counter = 0;            // its place in the ordered list
-    Player* Next = nullptr;     // itself while it is not listed
 };
 
 inline Project& PartOf(const Player& player, int part) { return *Pro[player.pProjects[part]]; }

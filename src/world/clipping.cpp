@@ -190,11 +190,13 @@ void CullBackFaces() {
 void ResetDisplayList() {
     DisplayList = nullptr;
     Camera().DetailChoice = DetailChoice::Drawn;
-    ForEachActiveProject([](Project& project) {
-        project.DisplayNext = project.DisplayPrevious = nullptr;
-        if (!project.DisplayedObject) return;
-        project.DetailChoice = DetailChoice::Drawn;
-        project.DisplayedObject->DrawFaces = project.DisplayedObject->Faces;
-    });
+    ForEachActiveProject(
+        [](Project& project) {
+            project.DisplayNext = project.DisplayPrevious = nullptr;
+            if (!project.DisplayedObject) return;
+            project.DetailChoice = DetailChoice::Drawn;
+            project.DisplayedObject->DrawFaces = project.DisplayedObject->Faces;
+        },
+        [](const Project& soon) { Prefetch(&soon.DisplayNext, &soon.DisplayedObject); });
     ResetClipBuffers();
 }

@@ -92,6 +92,13 @@ void ForgetContacts(Project& project) {
     project.StoodOnProject = kNoProject;
 }
 
+void PrefetchForGrid(const Project& project) {
+    if (project.CollisionClass.Has(CollisionBit::Excluded)) return;
+    Prefetch(&project.BoxMin, project.BoxValid ? &project.CollisionDisplacement : &project.Right.R);
+    __builtin_prefetch(&project.StoodOnProject);
+    __builtin_prefetch(project.CollisionObject);
+}
+
 // The projects of one cell, the moving ones first. Nearly all pairs are told apart by their footprints alone.
 struct Occupant {
     ::Project* Project;
@@ -138,18 +145,24 @@ void BuildCollisionGrid() {
         cell.Moving.clear();
         cell.Static.clear();
     }
-    ForEachActiveProject([](Project& project) {
-        if (project.Owner) ClearTouchedObject(*project.Owner);
-        if (project.CollisionClass.Has(CollisionBit::Excluded)) return;
-        UpdateBoundingBox(project);
-        EnterIntoGrid(project);
-        ForgetContacts(project);
-    });
+    ForEachActiveProject(
+        [](Project& project) {
+            if (project.Owner) ClearTouchedObject(*project.Owner);
+            if (project.CollisionClass.Has(CollisionBit::Excluded)) return;
+            UpdateBoundingBox(project);
+            EnterIntoGrid(project);
+            ForgetContacts(project);
+        },
+        PrefetchForGrid);
 }
 
 void CollideProjects() {
     ForEachActiveProject(UpdateProjectFlags);
     BuildPairs();
     DetectCollisions();
-    ForEachActiveProject(PushOut);
+    ForEachActiveProject(PushOut, [](const Project& soon) {
+        if (!soon.Flags.Has(ProjectFlag::Moving)) return;
+        Prefetch(&soon.CollisionDisplacement, &soon.Position);
+        __builtin_prefetch(&soon.Children);
+    });
 }

@@ -74,6 +74,12 @@ void DetectCollision(Project& landscape, Project& project) {
     CheckedFaces.clear();
 }
 
+void PrefetchForLand(const Project& project) {
+    if (!project.Flags.HasAll(ProjectFlag::Moving | ProjectFlag::HitsOthers)) return;
+    Prefetch(&project.BoxMin, &project.HitCallback);
+    __builtin_prefetch(project.CollisionObject);
+}
+
 } // namespace
 
 void DetectCollisions() {
@@ -83,13 +89,15 @@ void DetectCollisions() {
     CheckedFaces.reserve(kMaxCheckedFaces);
     PathFaces.reserve(kMaxCheckedFaces);
 
-    ForEachActiveProject([&](Project& project) {
-        if (!RootOf(project).Flags.Has(ProjectFlag::Moving)) return;
-        if (project.ProInx == gLandScape || project.ProInx == gLandView) {
-            FatalError("Trying to check landscape against itself, turn moving OFF.");
-        }
-        if (!project.Flags.Has(ProjectFlag::HitsOthers) || project.CollisionObject->Vertices.empty()) return;
-        DetectCollision(landscape, project);
-        PlaceShadow(project);
-    });
+    ForEachActiveProject(
+        [&](Project& project) {
+            if (!RootOf(project).Flags.Has(ProjectFlag::Moving)) return;
+            if (project.ProInx == gLandScape || project.ProInx == gLandView) {
+                FatalError("Trying to check landscape against itself, turn moving OFF.");
+            }
+            if (!project.Flags.Has(ProjectFlag::HitsOthers) || project.CollisionObject->Vertices.empty()) return;
+            DetectCollision(landscape, project);
+            PlaceShadow(project);
+        },
+        PrefetchForLand);
 }

@@ -1,5 +1,6 @@
 #include "world/memory.h"
 
+#include "host/large_pages.h"
 #include "world/projects.h"
 
 #include <cstdio>
@@ -19,8 +20,7 @@ std::byte* ChunkPosition;
 std::ptrdiff_t ChunkRest;
 std::ptrdiff_t MissedBytes;
 
-std::byte* NewBlock(std::ptrdiff_t size, const char* failure) {
-    void* block = std::malloc(size);
+std::byte* RecordBlock(void* block, const char* failure) {
     if (!block) FatalError("%s", failure);
     MemoryChunks[ChunkCount++] = block;
     if (ChunkCount == std::ssize(MemoryChunks)) FatalError("to many memory chunks GetChunkMemory(%d)\n", ChunkCount);
@@ -33,9 +33,9 @@ void* GetPtrMemory(std::ptrdiff_t size) {
     if (size <= 0) return nullptr;
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
     if (size > ChunkRest) {
-        if (size > kSmallRequest) return NewBlock(size, "GetPtrMemory() out of mem");
+        if (size > kSmallRequest) return RecordBlock(std::malloc(size), "GetPtrMemory() out of mem");
         MissedBytes += ChunkRest;
-        ChunkPosition = NewBlock(kChunkSize, "AllocateScriptMem() out of mem");
+        ChunkPosition = RecordBlock(host::AllocateLargePages(kChunkSize), "AllocateScriptMem() out of mem");
         ChunkRest = kChunkSize;
     }
     ChunkRest -= size;

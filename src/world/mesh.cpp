@@ -4,6 +4,7 @@
 #include "world/object_database.h"
 
 #include <algorithm>
+#include <map>
 
 std::vector<Object*> Obj;
 std::vector<Vertex*> VertexPointerList;
@@ -61,6 +62,16 @@ int VertexBlockSize(std::span<Object* const> levels) {
     return end - base;
 }
 
+// The type's first detail level as it was read from the file. That may lie behind thousands of other objects.
+int FirstObjectOf(int dataindex) {
+    static std::map<int, int> known;
+    if (const auto entry = known.find(dataindex); entry != known.end()) return entry->second;
+    const auto found = std::ranges::find_if(
+        Obj, [&](const Object* object) { return object->Dataindex == dataindex && object->Instance == 0; });
+    if (found == Obj.end()) FatalError("no objects found in makeobjects(%s)", GetDataIndexName(dataindex));
+    return known[dataindex] = (*found)->ObjInx;
+}
+
 } // namespace
 
 Object& MallocObject() {
@@ -92,11 +103,7 @@ Object& DuplicateObject(int vertexBase, const Object* source) {
 }
 
 Object& makeobjects(int dataindex) {
-    const auto found = std::ranges::find_if(
-        Obj, [&](const Object* object) { return object->Dataindex == dataindex && object->Instance == 0; });
-    if (found == Obj.end()) FatalError("no objects found in makeobjects(%s)", GetDataIndexName(dataindex));
-    const int first = (*found)->ObjInx;
-
+    const int first = FirstObjectOf(dataindex);
     const int vertexBase = VMax();
     MallocVertices(VertexBlockSize(std::span(Obj).subspan(first, kDetailLevels)));
     for (int level = 0; level < kDetailLevels; ++level) DuplicateObject(vertexBase, Obj[first + level]);

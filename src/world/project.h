@@ -88,6 +88,8 @@ inline constexpr bool kIsFlagEnum<EffectFlag> = true;
 
 enum class DetailChoice : uint8_t { Drawn = 1, NotDrawn = 2 };
 
+constexpr size_t kCacheLine = 64;
+
 constexpr int kNoProject = -1;
 constexpr int kNoMesh = -1;
 constexpr int kImmortal = -1;
@@ -106,7 +108,7 @@ struct ProjectExtension {
 
 // Every tick walks all active projects several times, and mostly waits for memory when it does. So the fields come in
 // the order of their use: one cache line with what each walk asks of each project, then what the collision grid needs.
-struct alignas(64) ProjectHead {
+struct alignas(kCacheLine) ProjectHead {
     Project* ActiveNext = nullptr;      // this and ActivePrevious point at the project itself while it is not listed
     const Project* Lookahead = nullptr; // some steps down the list at the last walk; only a hint for the cache
     Object* CollisionObject = nullptr;

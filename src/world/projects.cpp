@@ -1,6 +1,7 @@
 #include "world/projects.h"
 
 #include "base/text.h"
+#include "host/large_pages.h"
 #include "world/events.h"
 #include "world/hierarchy.h"
 #include "world/memory.h"
@@ -8,7 +9,7 @@
 #include "world/upcalls.h"
 
 #include <algorithm>
-#include <deque>
+#include <utility>
 
 std::vector<Project*> Pro;
 Project* ActiveProjects;
@@ -17,8 +18,18 @@ namespace {
 
 constexpr size_t kFirstChildCapacity = 4;
 
-// Projects own heap memory, so they live here and not in chunk memory.
-std::deque<Project>& ProjectStore = *new std::deque<Project>;
+// Projects own heap memory and last as long as the process, so they have pages of their own and no chunk memory.
+Project& NewProjectRecord() {
+    // With an even number of lines between them, the first lines of all projects would crowd into a part of the cache.
+    constexpr size_t kStride = (sizeof(Project) / kCacheLine | 1) * kCacheLine;
+    static std::span<std::byte> rest;
+    if (rest.size() < kStride) {
+        void* page = host::AllocateLargePages(host::kLargePageSize);
+        if (!page) FatalError("Could not allocate memory for Project");
+        rest = {static_cast<std::byte*>(page), host::kLargePageSize};
+    }
+    return *new (std::exchange(rest, rest.subspan(kStride)).data()) Project;
+}
 
 // The indices into Pro and Obj, in rising order, by type: a search need not walk the whole table.
 class IndexByType {
@@ -88,8 +99,7 @@ Object& FindFreeObjects(int dataindex) {
 } // namespace
 
 Project& MallocNewProject(int dataindex) {
-    Project& project =
-        *AllocateOrDie("Could not allocate memory for Project", [] { return &ProjectStore.emplace_back(); });
+    Project& project = NewProjectRecord();
     project.ProInx = PMax();
     project.Dataindex = dataindex;
     AllocateOrDie("MallocNewProject() out of mem", [&] { project.Children.reserve(kFirstChildCapacity); });

@@ -46,14 +46,17 @@ void ClearFlags(Project& project, ProjectFlags flags);
 void SetLifetime(Project& project, int ticks);
 
 // A walk learns where the next project is only from the one before, so it would wait for each in turn. This fetches
-// those that came a few steps later the last time, and notes the same for the next walk.
+// the heads of those that came some steps later the last time, and notes the same for the next walk.
 class ListPrefetcher {
 public:
-    void Pass(Project& project) {
+    // Returns a project that is due soon and whose head should have arrived, if it knows one.
+    const Project* Pass(Project& project) {
         __builtin_prefetch(project.Lookahead);
-        Project*& earlier = Trail[Steps++ % Trail.size()];
-        if (earlier) earlier->Lookahead = &project;
-        earlier = &project;
+        const Project* halfway = Trail[(Steps + Trail.size() / 2) % Trail.size()];
+        Project*& earliest = Trail[Steps++ % Trail.size()];
+        if (earliest) earliest->Lookahead = &project;
+        earliest = &project;
+        return halfway ? halfway->Lookahead : nullptr;
     }
 
 private:
@@ -61,13 +64,19 @@ private:
     size_t Steps = 0;
 };
 
+// Asks the processor for the fields of a record from one to another, without waiting for them.
+inline void Prefetch(const void* first, const void* last) {
+    for (auto* byte = static_cast<const char*>(first); byte < last; byte += kCacheLine) __builtin_prefetch(byte);
+    __builtin_prefetch(last);
+}
+
 // Visits the active projects, newest first. `visit` may free any of them; when it frees the next one, the walk starts
-// again at the head, so that some are visited twice.
-template <typename Visit>
-void ForEachActiveProject(Visit&& visit) {
-    ListPrefetcher prefetcher;
+// again at the head, so that some are visited twice. `prefetch` is shown most of them a little earlier.
+template <typename Visit, typename Prefetcher>
+void ForEachActiveProject(Visit&& visit, Prefetcher&& prefetch) {
+    ListPrefetcher heads;
     for (Project* project = ActiveProjects; project;) {
-        prefetcher.Pass(*project);
+        if (const Project* soon = heads.Pass(*project)) prefetch(*soon);
         Project* next = project->ActiveNext;
         if (next == project) {
             next = ActiveProjects;
@@ -76,4 +85,9 @@ void ForEachActiveProject(Visit&& visit) {
         }
         project = next;
     }
+}
+
+template <typename Visit>
+void ForEachActiveProject(Visit&& visit) {
+    ForEachActiveProject(visit, [](const Project&) {});
 }

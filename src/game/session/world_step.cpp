@@ -91,7 +91,9 @@ void WorldTickCallback() {
 
 void StepWorld() {
     for (const Bumper& bumper : bumperlist) BumperPreStep(bumper);
-    ForEachActiveProject(StepProject);
+    ForEachActiveProject(StepProject, [](const Project& soon) {
+        if (soon.Flags.Has(kSimulated)) Prefetch(&soon.Velocity, &soon.Radius);
+    });
     if (TickHook) TickHook();
     ForEachOrderedPlayer(RunControlRoutine);
     for (const Bumper& bumper : bumperlist) Bump2(bumper);

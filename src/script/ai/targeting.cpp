@@ -2,6 +2,8 @@
 #include "game/session/players.h"
 #include "script/ai/senses.h"
 
+#include <algorithm>
+
 namespace {
 
 // The cosine of half the cone in which an AI sees, with the sign of Aim::Facing.
@@ -26,6 +28,7 @@ class TargetSearch {
 public:
     explicit TargetSearch(AI& ai) : Searcher(ai), Self(*ai.Player), Eye(PositionOf(ai)), Best(Self.LookFor) {
         if (Best) BestDistance = Distance(Eye, PositionOf(*Best));
+        if (!IsAeroplane(Self)) Reach = std::max(ai.MaxViewRange, ai.HearingRange * kLoudVehicleFactor);
     }
 
     void Visit(Player& other) {
@@ -52,6 +55,7 @@ private:
 
     void Consider(Player& other, Vec3 toEye) {
         float distance = Length(toEye);
+        if (distance >= Reach) return;
         const float facing = distance > 0 ? Dot(toEye, WeaponOf(Searcher).Dof.R) / distance : 0;
         if (IsAeroplane(Self) && other.Type == ActorType::Target) {
             distance *= kMarkDistanceFactor * (1 - kMarkInLineBonus * Square(facing));
@@ -76,6 +80,7 @@ private:
     const Vec3 Eye;
     Player* Best;
     float BestDistance = 0;
+    float Reach = std::numeric_limits<float>::infinity(); // of its eyes and ears
     float NearestDistanceSq = std::numeric_limits<float>::infinity();
 };
 
