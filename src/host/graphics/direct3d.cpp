@@ -98,7 +98,10 @@ const Material* Device::FindMaterial(MaterialHandle handle) const {
 
 Result Device::BeginScene() { return std::exchange(InScene, true) ? D3DERR_SCENE_IN_SCENE : DD_OK; }
 
-Result Device::EndScene() { return std::exchange(InScene, false) ? DD_OK : D3DERR_SCENE_NOT_IN_SCENE; }
+Result Device::EndScene() {
+    FlushRaster();
+    return std::exchange(InScene, false) ? DD_OK : D3DERR_SCENE_NOT_IN_SCENE;
+}
 
 void Device::ApplyTextureStages(RasterState& state) const {
     if (Stages[0].ColorOp == TextureOp::Disable || !Textures[0]) return;

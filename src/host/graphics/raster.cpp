@@ -212,6 +212,12 @@ void DrawTriangles(const RasterState& state, std::span<const RasterVertex> verti
     for (const uint16_t index : indices) gWaitingIndices.push_back(first + index);
 }
 
+void FlushRaster() {
+    if (!CanDraw()) return;
+    DrawWaitingTriangles();
+    glFlush();
+}
+
 void PresentRaster() {
     if (!CanDraw()) return;
     DrawWaitingTriangles();

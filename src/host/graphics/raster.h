@@ -72,6 +72,8 @@ void SetRasterSize(int width, int height);
 void ClearRaster(std::optional<Argb> colour, bool depth);
 // Consecutive draws of the same state are joined.
 void DrawTriangles(const RasterState& state, std::span<const RasterVertex> vertices, std::span<const uint16_t> indices);
+// Has what is waiting drawn. A software OpenGL would otherwise hoard the frames that are never presented.
+void FlushRaster();
 void PresentRaster();
 CapturedPicture ReadRaster();
 
