@@ -90,13 +90,13 @@ void Frame(Effort effort, RendererKind renderer) {
     CaptureLastFrame(renderer == RendererKind::Glide ? "glide.tga" : "direct3d.tga");
 }
 
-void ReplayedFrame(Effort effort) {
+void ReplayedFrame(Effort effort, bool flushed) {
     Battle battle(1);
     Freeze(battle, effort);
     const Recording recording(DisplayWorld);
     const host::CapturedPicture recorded = host::ReadRaster();
     host::ClearRaster(0, true);
-    TimeFrames(effort, [&] { recording.Replay(); });
+    TimeFrames(effort, [&] { recording.Replay(flushed); });
     if (host::ReadRaster().Pixels != recorded.Pixels) FatalError("the replay shows another picture");
     ReportCounter("draws", recording.Draws());
     ReportCounter("triangles", recording.Triangles());
@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     RegisterTrial("BattleTick/4", effort.Ticks, [=] { BattleTick(effort, 4); });
     RegisterTrial("Frame/direct3d", effort.Frames, [=] { Frame(effort, RendererKind::Direct3DHardware); });
     RegisterTrial("Frame/glide", effort.Frames, [=] { Frame(effort, RendererKind::Glide); });
-    RegisterTrial("Frame/replay", effort.Frames, [=] { ReplayedFrame(effort); });
+    RegisterTrial("Frame/replay", effort.Frames, [=] { ReplayedFrame(effort, false); });
+    RegisterTrial("Frame/flushed_replay", effort.Frames, [=] { ReplayedFrame(effort, true); });
     return benchmark::RunSpecifiedBenchmarks() > 0 && !HasAnyTrialFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -27,11 +27,12 @@ void FillBuffer(GLenum buffer, const std::vector<Element>& elements) {
 
 } // namespace
 
-// OpenGL's entry points are pointers that libepoxy fills at their first use, so two of them can be borrowed.
+// OpenGL's entry points are pointers that libepoxy fills at their first use, so three of them can be borrowed.
 Recording::Recording(const std::function<void()>& drawFrame) {
     static Recording* recording;
     static PFNGLDRAWELEMENTSPROC draw;
     static PFNGLCLEARPROC clear;
+    static PFNGLFLUSHPROC flush;
     recording = this;
     draw = std::exchange(glDrawElements, [](GLenum mode, GLsizei count, GLenum type, const void* indices) {
         recording->NoteDraw(count);
@@ -41,7 +42,12 @@ Recording::Recording(const std::function<void()>& drawFrame) {
         recording->PendingClear |= buffers;
         clear(buffers);
     });
+    flush = std::exchange(glFlush, [] {
+        if (!recording->Steps.empty()) recording->Steps.back().FlushAfter = true;
+        flush();
+    });
     drawFrame();
+    glFlush = flush;
     glDrawElements = draw;
     glClear = clear;
 }
@@ -87,7 +93,7 @@ void Recording::ChangeState(const State& from, const State& to) {
     if (to.DepthWrite != from.DepthWrite) glDepthMask(to.DepthWrite);
 }
 
-void Recording::Replay() const {
+void Recording::Replay(bool flushed) const {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
     FillBuffer(GL_ARRAY_BUFFER, Vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
@@ -100,6 +106,7 @@ void Recording::Replay() const {
         ChangeState(std::exchange(state, step.State), step.State);
         glDrawElementsBaseVertex(GL_TRIANGLES, step.IndexCount, GL_UNSIGNED_INT,
                                  reinterpret_cast<const void*>(step.FirstIndex * sizeof(unsigned)), step.FirstVertex);
+        if (flushed && step.FlushAfter) glFlush();
     }
     host::PresentRaster();
 }

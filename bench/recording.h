@@ -12,7 +12,8 @@ public:
     explicit Recording(const std::function<void()>& drawFrame);
 
     // One upload of all vertices, the draws with only those states that change between them, and the present.
-    void Replay() const;
+    // `flushed` also hands the draws over in the portions that the frame did.
+    void Replay(bool flushed) const;
 
     int Draws() const { return static_cast<int>(Steps.size()); }
     int Triangles() const { return static_cast<int>(Indices.size() / 3); }
@@ -31,6 +32,7 @@ private:
         int FirstVertex;
         size_t FirstIndex;
         int IndexCount;
+        bool FlushAfter = false;
     };
 
     static State CurrentState();

@@ -42,6 +42,10 @@ GlState gWaitingState;
 std::vector<RasterVertex> gWaitingVertices;
 std::vector<GLuint> gWaitingIndices;
 
+// OpenGL starts on a frame only when it is flushed. In portions, it draws while the game prepares the rest.
+constexpr size_t kIndicesForFlush = 6000;
+size_t gUnflushedIndices = 0;
+
 // The names of textures that have died, until the main thread can delete them.
 struct Graveyard {
     std::mutex Lock;
@@ -121,12 +125,19 @@ void Upload(GLenum buffer, const std::vector<Element>& elements) {
     glBufferData(buffer, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), GL_STREAM_DRAW);
 }
 
+void Flush() {
+    glFlush();
+    gUnflushedIndices = 0;
+}
+
 void DrawWaitingTriangles() {
     if (gWaitingIndices.empty()) return;
     Apply(gWaitingState);
     Upload(GL_ARRAY_BUFFER, gWaitingVertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, gWaitingIndices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gWaitingIndices.size()), GL_UNSIGNED_INT, nullptr);
+    gUnflushedIndices += gWaitingIndices.size();
+    if (gUnflushedIndices > kIndicesForFlush) Flush();
     gWaitingVertices.clear();
     gWaitingIndices.clear();
 }
@@ -215,13 +226,14 @@ void DrawTriangles(const RasterState& state, std::span<const RasterVertex> verti
 void FlushRaster() {
     if (!CanDraw()) return;
     DrawWaitingTriangles();
-    glFlush();
+    Flush();
 }
 
 void PresentRaster() {
     if (!CanDraw()) return;
     DrawWaitingTriangles();
     gTarget.Present();
+    gUnflushedIndices = 0;
     DeleteDeadTextures();
 }
 
