@@ -4,7 +4,9 @@
 
 #include "base/fatal.h"
 #include "base/text.h"
+#include "host/mapped_file.h"
 #include "world/data_files.h"
+#include "world/memory.h"
 #include "world/object_file.h"
 
 #include <cstdio>
@@ -19,7 +21,7 @@ struct Entry {
     uint32_t Offset = 0;
 };
 
-std::optional<Bytes> File;
+std::optional<ByteSpan> File;
 std::vector<Entry> Entries;
 std::vector<std::string> TextureNames;
 
@@ -58,7 +60,9 @@ void CalcObjectDataIndexHash() {
 
 int OpenObjectsDat() {
     if (ObjIdxhashTable.empty()) {
-        File = OpenDataFile("objects.dat");
+        PrintMemoryStats();
+        AnnounceDataFile("objects.dat");
+        File = host::MapFile("objects.dat");
         if (!File) FatalError("Could not open objects.dat");
         AllocateOrDie("LoadObject() outofmem", [] { ReadTables(ByteReader(*File, "objects.dat")); });
         for (int i = 0; i < std::ssize(Entries); ++i) std::printf("DataIndex=%d Name=%s\n", i, Entries[i].Name.c_str());
