@@ -114,8 +114,8 @@ bool WriteFile(std::string_view path, ByteSpan bytes) {
     if (!real || HasType(real, S_IFDIR)) return false;
     const std::string temporary = *real + ".tmp";
     const int file = ClaimTemporary(temporary);
-    const bool replaced = file >= 0 && ftruncate(file, 0) == 0 && TransferAll(write, file, bytes) && fdatasync(file) == 0 &&
-                          rename(temporary.c_str(), real->c_str()) == 0;
+    const bool replaced = file >= 0 && ftruncate(file, 0) == 0 && TransferAll(write, file, bytes) &&
+                          fdatasync(file) == 0 && rename(temporary.c_str(), real->c_str()) == 0;
     // The game's own messages do not give the reason.
     if (!replaced) std::perror(("Cannot write " + *real).c_str());
     if (file < 0) return false;

@@ -59,7 +59,8 @@ void RelayBadly(const UdpSocket& socket, int port, double delaySeconds, int loss
         underWay.push_back({datagram.Data, to, through.File, host::Now() + delaySeconds});
     };
     for (;; host::Sleep(0.002)) {
-        while (const std::optional<Datagram> datagram = Receive(socket)) pass(*datagram, standIns[datagram->Port], port);
+        while (const std::optional<Datagram> datagram = Receive(socket))
+            pass(*datagram, standIns[datagram->Port], port);
         for (const auto& [sender, standIn] : standIns) {
             while (const std::optional<Datagram> datagram = Receive(standIn)) pass(*datagram, socket, sender);
         }

@@ -62,7 +62,8 @@ bool HasFallenSilent() {
 
 void AdoptIndex(int index) {
     if (index <= LocalPlayerIndex) return;
-    if (index >= (LocalPlayer() ? nPlayers() : kMaxPlayers)) FatalError("The lobby names player %d as this game's", index);
+    if (index >= (LocalPlayer() ? nPlayers() : kMaxPlayers))
+        FatalError("The lobby names player %d as this game's", index);
     LocalPlayerIndex = index;
 }
 

@@ -43,7 +43,8 @@ static void CopyBodyFields(auto& to, const auto& from) {
 }
 
 NewPlayerInfo PackNewPlayerInfo(const Player& player) {
-    NewPlayerInfo info{.Type = player.Type, .StartPosition = player.StartPosition, .Position = BodyOf(player).Position.R};
+    NewPlayerInfo info{
+        .Type = player.Type, .StartPosition = player.StartPosition, .Position = BodyOf(player).Position.R};
     CopyPlayerFields(info, player);
     CopyBodyFields(info, BodyOf(player));
     return info;
@@ -76,7 +77,8 @@ void WriteNewPlayerInfo(ByteWriter& out, const NewPlayerInfo& info) {
     out.I16(info.HitPoints);
     out.F32(info.ArmourFactor);
     for (const int16_t rounds : {info.Bullets, info.HeavyAmmo, info.FuelAmmo}) out.I16(rounds);
-    for (const float value : {info.Thrust, info.Fuel, info.Drive, info.SteeringInput, info.SteeringFactor}) out.F32(value);
+    for (const float value : {info.Thrust, info.Fuel, info.Drive, info.SteeringInput, info.SteeringFactor})
+        out.F32(value);
     out.U8(info.Gear);
     out.U8(info.Team);
     out.U16(0); // reserved

@@ -22,8 +22,8 @@ TEST(Wire, ATickIsARecordAndAPermit) {
 TEST(Wire, APlayerRecordHasItsFieldsAtTheirOffsets) {
     Bytes record(kNewPlayerInfoSize);
     const std::pair<size_t, Bytes> fields[] = {
-        {0, {17, 2, 0x11, 0}},       {24, {0, 0, 0x80, 0x3f}},   {56, {4, 0xfb, 0xff, 200, 0}},
-        {65, {1, 0, 2, 0, 3, 0}},    {75, {0, 0, 0, 0x3f}},      {91, {3, 1}},
+        {0, {17, 2, 0x11, 0}},       {24, {0, 0, 0x80, 0x3f}},  {56, {4, 0xfb, 0xff, 200, 0}},
+        {65, {1, 0, 2, 0, 3, 0}},    {75, {0, 0, 0, 0x3f}},     {91, {3, 1}},
         {95, {0x10, 0x27, 0, 0, 2}}, {103, {8, 0, 0xff, 0xff}},
     };
     for (const auto& [offset, bytes] : fields) std::ranges::copy(bytes, record.begin() + static_cast<int>(offset));

@@ -34,7 +34,8 @@ bool ShowsTheWorld(Play& play) {
     // A back end may keep a level's first frames to itself.
     for (int frame = 0; frame < 30 && host::PresentCount() == before; ++frame) play.Frame();
     const host::CapturedPicture shown = host::CaptureDisplay();
-    return host::PresentCount() > before && shown.Width == ScreenWidth && (shown.At(ScreenWidth / 2, 10) & 0xffffff) != 0;
+    return host::PresentCount() > before && shown.Width == ScreenWidth &&
+           (shown.At(ScreenWidth / 2, 10) & 0xffffff) != 0;
 }
 
 TEST(HandOver, TimeStandsStillInTheMenuAndAHeldEscIsWaitedFor) {
@@ -110,7 +111,8 @@ TEST(HandOver, AnSst96BoardIsAlwaysDrivenThroughGlide) {
             static_cast<VideoOptions&>(state.Options) = {.ScreenResX = 800, .ScreenResY = 600, .BPP = 32};
         });
     }});
-    EXPECT_EQ(std::tuple(Options.Renderer, ScreenWidth, ScreenHeight, Options.BPP), std::tuple(RendererKind::Glide, 640, 480, 16));
+    EXPECT_EQ(std::tuple(Options.Renderer, ScreenWidth, ScreenHeight, Options.BPP),
+              std::tuple(RendererKind::Glide, 640, 480, 16));
     EXPECT_TRUE(ShowsTheWorld(play));
 }
 

@@ -22,7 +22,8 @@ using enum MenuResult;
 class MenuPages : public testing::Test {
 protected:
     MenuPages() {
-        for (const char* folder : {"LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL130"}) std::filesystem::create_directory(folder);
+        for (const char* folder : {"LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL130"})
+            std::filesystem::create_directory(folder);
         OpenOffscreenShell();
     }
     ~MenuPages() override { ShutdownApp(); }

@@ -13,7 +13,8 @@ void AddLandTextures(Tree& tree);
 // The model and its own textures; the name has at most 7 characters.
 void AddLandscape(Tree& tree, std::string_view name, const Terrain& terrain, Sky sky);
 // The calls that bring it into a level, with its sky and light.
-void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float viewDistance, Horizon horizon = Horizon::Haze);
+void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float viewDistance,
+                    Horizon horizon = Horizon::Haze);
 
 // The land by day as seen from above, without the water over it.
 Rgb LandColour(const Terrain& terrain, Spot spot);

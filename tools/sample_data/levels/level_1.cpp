@@ -27,7 +27,8 @@ Story Landing() {
     return {
         .Title = "The Landing",
         .Orders = "A boat has put you ashore on the south beach with nothing but a knife. Friends have left weapons "
-                  "and a jacket along the road.\n\nFollow it north and clear the farm of its three guards. Then make your way past "
+                  "and a jacket along the road.\n\nFollow it north and clear the farm of its three guards. Then make "
+                  "your way past "
                   "the lake to the lookout, defeat its captain and take the tower.",
         .Opening = "Pick up the pistol ahead of you, press 2 to draw it, and follow the road north.",
         .Shots = {{"cottage.farm", "The road from the beach leads to this farm. Expect company.", {560, -0.5f, -0.4f}},

@@ -31,14 +31,16 @@ class MenuStateFile : public testing::Test {
 TEST_F(MenuStateFile, DefaultsHaveTheirPlaces) {
     LoadMenuInfo();
     SaveMenuInfo();
-    EXPECT_EQ(StoredData("PlayInfo"), Chunk("", {{0, "\1"}, {3, "\2"}, {10, "Unnamed"}, {50, "RED"}, {70, "\x80"}}).Data);
+    EXPECT_EQ(StoredData("PlayInfo"),
+              Chunk("", {{0, "\1"}, {3, "\2"}, {10, "Unnamed"}, {50, "RED"}, {70, "\x80"}}).Data);
     EXPECT_EQ(StoredData("OptionsMenu"), Chunk("", {{0, "\x80\x80\4\x80\x80\1\x80\2\xe0\1\x10"}}).Data);
     EXPECT_EQ(StoredData("LevelsDone"), MenuChunk{});
 }
 
 TEST_F(MenuStateFile, FieldsAreReadAndUnknownBytesCarriedAlong) {
     const InfoStreamChunk chunks[] = {
-        Chunk("PlayInfo", {{0, "\x81yz\1"}, {5, "\1\12\13\14\15Arena"}, {50, "Ann"}, {71, "\2\3\1\4\1abcdef"}, {255, "!"}}),
+        Chunk("PlayInfo",
+              {{0, "\x81yz\1"}, {5, "\1\12\13\14\15Arena"}, {50, "Ann"}, {71, "\2\3\1\4\1abcdef"}, {255, "!"}}),
         Chunk("OptionsMenu", {{0, "\1\2\3\4\5\2\x20\3\x58\2\x20"}, {12, "\1\5"}, {17, "\1"}, {99, "?"}})};
     for (const InfoStreamChunk& chunk : chunks) setInfoStreamChunk(&chunk);
     saveAndCloseInfoStream(kMenuInfoFile);
@@ -50,7 +52,8 @@ TEST_F(MenuStateFile, FieldsAreReadAndUnknownBytesCarriedAlong) {
     EXPECT_EQ(std::tuple(NetModeWord.Raw(), GameModeByte, GameModeExtension), std::tuple(6, GameMode::Teams, 260));
     EXPECT_EQ(std::tuple(Options.WaveVolume, Options.CDVolume, Options.SoundChannels, Options.EffectLevel),
               std::tuple(1, 2, 3, 5));
-    EXPECT_TRUE(static_cast<VideoOptions>(Options) == (VideoOptions{4, RendererKind::Direct3DSoftware, 800, 600, 32, 1, 5}));
+    EXPECT_TRUE(static_cast<VideoOptions>(Options) ==
+                (VideoOptions{4, RendererKind::Direct3DSoftware, 800, 600, 32, 1, 5}));
 
     CurrentLevel = 3;
     MarkLevelDone();
@@ -77,8 +80,10 @@ TEST_F(MenuStateFile, ACommandLinesResultIsActedOn) {
 }
 
 TEST_F(MenuStateFile, TheKeyFileInvertsTheMouse) {
-    const std::pair<const char*, bool> kFiles[] = {
-        {"Fire=1\r\ninvertmousey\r\n", true}, {"InvertMouseY", false}, {"InvertMouseY\n", true}, {"InvertMouseY 0\n", false}};
+    const std::pair<const char*, bool> kFiles[] = {{"Fire=1\r\ninvertmousey\r\n", true},
+                                                   {"InvertMouseY", false},
+                                                   {"InvertMouseY\n", true},
+                                                   {"InvertMouseY 0\n", false}};
     for (const auto& [text, inverted] : kFiles) {
         ASSERT_TRUE(host::WriteFile("keyconf.dat", AsBytes(text)));
         ReadKeyConfig();
