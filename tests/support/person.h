@@ -51,7 +51,9 @@ public:
     void SkipBriefing() {
         Await("Start Pre Briefing");
         PressUntil("Escape", "InitBriefing");
-        PressUntil("Escape", "DoBriefing finished");
+        // The press that ended the pre-briefing may be held into the fly-through and end it too; one more
+        // would then open the menu.
+        if (!Screen.WaitForOutput("DoBriefing finished", 2)) PressUntil("Escape", "DoBriefing finished");
         Await("TotalLoadTime");
     }
     void Quit() {
