@@ -1,3 +1,4 @@
+#include "actors/persons/ground_contact.h"
 #include "base/text.h"
 #include "game/flow/level.h"
 #include "game/interface/briefing/camera_lock.h"
@@ -6,12 +7,17 @@
 #include "game/interface/items.h"
 #include "game/session/session.h"
 #include "game/session/teams.h"
+#include "platform/media/sound.h"
+#include "platform/media/sound_channels.h"
 #include "play/builtins/builtin_fixture.h"
 #include "script/ai/ai_creation.h"
 #include "script/ai/ai_list.h"
 #include "world/random_table.h"
+#include "world/upcalls.h"
 #include "world/views.h"
 #include "world/world_objects.h"
+
+#include <thread>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -29,6 +35,16 @@ protected:
 
     const int HeroBody = Game.Body().ProInx, CarBody = BodyOf(Car).ProInx;
 };
+
+// The files that the project's channels play, in lower case.
+std::vector<std::string> SoundsOn(const Project& project) {
+    std::vector<std::string> names;
+    for (const VCha& channel : VChaList) {
+        if (channel.Project == &project) names.push_back(ToLower(channel.Sound->Name));
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 } // namespace
 
@@ -206,6 +222,44 @@ TEST_F(GameBuiltins, SpeakAndShow) {
     Game.Frame();
     EXPECT_FALSE(IsFirstPersonView());
     EXPECT_EQ(Error("ZOLSetViewMode", 4, 0, 0, 3), "ZOLSetViewMode(4) unknown viewmode");
+}
+
+TEST_F(GameBuiltins, StopSoundsAndNameTheFootsteps) {
+    for (const Project* project : {&Rock, &Other}) {
+        for (const char* name : {"Alarm", "Beep"}) Call("ZOLPlayFX", project->ProInx, name, 1, 1, true);
+    }
+    Call("ZOLStopFX", kOwn, "ALARM");
+    Call("ZOLStopFX", Other.ProInx, "Wind");
+    EXPECT_THAT(SoundsOn(Rock), ElementsAre("sounds\\fx\\beep.wav"));
+    EXPECT_THAT(SoundsOn(Other), ElementsAre("sounds\\fx\\alarm.wav", "sounds\\fx\\beep.wav"));
+
+    // A step falls every 28 ticks of walking.
+    Project& body = Game.Body();
+    const auto steps = [&](const char* sound) {
+        const auto heard = [&] { return std::ranges::count(SoundsOn(body), sound) > 0; };
+        return Game.RunUntil(heard, 30, {.Forward = kFullMove});
+    };
+    EXPECT_FALSE(steps("sounds\\fx\\crunroad.wav")) << "footsteps are silent until they are named";
+    Call("ZOLSetGroundSounds", "CrunRoad", "CrunConc");
+    EXPECT_TRUE(steps("sounds\\fx\\crunroad.wav"));
+    // A step on another project is easier to ask for than to walk.
+    StopProjectSounds(body);
+    constexpr int kTicksPerStep = 28;
+    const int tick = std::exchange(gPacketCounter, kTicksPerStep - body.ProInx % kTicksPerStep);
+    PlayFootstep(body, Hero, false);
+    gPacketCounter = tick;
+    EXPECT_THAT(SoundsOn(body), ElementsAre("sounds\\fx\\crunconc.wav"));
+}
+
+TEST_F(GameBuiltins, ShowACutSceneWhereTheScreenIsTheGames) {
+    const std::string shown = Printed("ZOLShowCutscene", "m1c2.smk");
+    EXPECT_THAT(shown, HasSubstr("ShowInternalCutScene: m1c2.smk\n"));
+    EXPECT_THAT(shown, HasSubstr("Smack w=")) << "the video was found";
+    EXPECT_THAT(shown, HasSubstr("-END-"));
+    // In a network game the ticks also run on a second thread while the menu is open.
+    std::string behindTheMenu;
+    std::thread([&] { behindTheMenu = Printed("ZOLShowCutscene", "m1c2.smk"); }).join();
+    EXPECT_EQ(behindTheMenu, "ShowInternalCutScene: m1c2.smk\n");
 }
 
 TEST_F(GameBuiltins, ControlTheGame) {

@@ -2,17 +2,58 @@
 #include "actors/effects/scenery.h"
 #include "platform/render/back_end.h"
 #include "platform/render/detail_textures.h"
+#include "platform/render/render_funcs.h"
+#include "platform/render/weather.h"
 #include "play/builtins/builtin_fixture.h"
 #include "world/land_queries.h"
+#include "world/land_view.h"
+#include "world/landscape.h"
 #include "world/lighting.h"
 #include "world/screen.h"
+#include "world/sky.h"
+#include "world/upcalls.h"
+#include "world/water.h"
 #include "world/world_objects.h"
 
 using testing::HasSubstr;
 
 namespace {
+
 using WorldBuiltins = BuiltinFixture;
+
+// The highest wave of the landscape, over a whole period of the waves.
+float WaveHeight() {
+    const int tick = gPacketCounter;
+    float highest = 0;
+    for (gPacketCounter = 0; gPacketCounter < 256; ++gPacketCounter) {
+        for (const Vertex* vertex : LandMesh()->Vertices) {
+            highest = std::max(highest, std::fabs(WithWave(*vertex).Y - vertex->R.Y));
+        }
+    }
+    gPacketCounter = tick;
+    return highest;
 }
+
+struct DrawnQuad : Quad {
+    TextureHandle Texture;
+};
+std::vector<DrawnQuad> gQuads;
+
+// The quads of that picture in the third frame from now.
+std::vector<DrawnQuad> QuadsOf(Play& game, const char* picture) {
+    const auto draw = std::exchange(RenderFuncs.DrawQuadFunc, [](TextureHandle texture, const Quad& quad) {
+        gQuads.push_back({quad, texture});
+    });
+    for (int frame = 0; frame < 3; ++frame) {
+        gQuads.clear();
+        game.Frame();
+    }
+    RenderFuncs.DrawQuadFunc = draw;
+    std::erase_if(gQuads, [&](const DrawnQuad& quad) { return quad.Texture != RequestTexture(picture, false); });
+    return gQuads;
+}
+
+} // namespace
 
 TEST_F(WorldBuiltins, MakeAndFindProjects) {
     const int gun = ToInt(Call("ZOLGetProject", kR, "gun.03", 0));
@@ -227,4 +268,62 @@ TEST_F(WorldBuiltins, SetTheLight) {
     EXPECT_THAT(light(30, 2), testing::Pair(10, 0));
     EXPECT_THAT(light(40, 0), testing::Pair(40, 0xd0000));
     EXPECT_THAT(light(50, 3), testing::Pair(50, 0x8d0000));
+}
+
+TEST_F(WorldBuiltins, SetUpTheLandscapeTheWaterAndTheSky) {
+    const std::string land = GetDataIndexName(Pro[gLandScape]->Dataindex), sea = GetDataIndexName(Pro[gSea]->Dataindex);
+    const float levelWaves = WaveHeight();
+    Call("ZOLSetWater", 99, levelWaves + 6);
+    EXPECT_NEAR(WaveHeight(), levelWaves, 1e-3) << "until the next landscape";
+    Call("ZOLSetPlanet", "tracer.tga", 1.9);
+
+    gLandScape = gSea = kNoProject; // as before the level's first script
+    Call("ZOLSetLandscape", land, sea, 12, 7000);
+    EXPECT_EQ(Pro[gLandScape]->Dataindex, GetDataIndex(land));
+    EXPECT_EQ(Pro[gSea]->Dataindex, GetDataIndex(sea));
+    EXPECT_EQ(GetViewDistance(), 7000);
+    UpdateSea();
+    EXPECT_EQ(Pro[gSea]->Position.R, (Camera().Position.R + Vec3{0, 12, 0}));
+    EXPECT_NEAR(WaveHeight(), levelWaves + 6, 1e-3);
+    EXPECT_EQ(Pro[gSky]->Large()->Faces[0]->Texture, RequestTexture("tracer.tga", false));
+    EXPECT_TRUE(Pro[gSky]->Flags.Has(ProjectFlag::FlareSource));
+    Call("ZOLSetPlanet", "grain.tga", 0.5);
+    InitSky();
+    EXPECT_EQ(Pro[gSky]->Large()->Faces[0]->Texture, RequestTexture("grain.tga", false));
+    EXPECT_FALSE(Pro[gSky]->Flags.Has(ProjectFlag::FlareSource));
+
+    // A project that has lost its way looks from the newest hint first.
+    const auto search = [&] {
+        Other.LandFace = nullptr;
+        Call("ZOLFetchLandFace", Other.ProInx);
+        return LastWalkPath().front();
+    };
+    search();
+    Face* const under = Other.LandFace;
+    ASSERT_NE(search(), under) << "without the hint the search starts elsewhere";
+    Call("ZOLSetLandFace", LandFaceNumber(under));
+    EXPECT_EQ(search(), under);
+    EXPECT_EQ(Other.LandFace, under);
+    Call("ZOLSetLandFace", 1 << 20);
+    Other.LandFace = nullptr;
+    EXPECT_EQ(Error("ZOLFetchLandFace", Other.ProInx), "out of range in GetLandFace");
+}
+
+TEST_F(WorldBuiltins, ChangeTheWeather) {
+    // Rain trails back from each drop to where it was in the frame before.
+    const auto isStreak = [](const Quad& quad) { return quad.X[2] == quad.X[3] && quad.Y[2] == quad.Y[3]; };
+    const struct {
+        WeatherKind Kind;
+        const char* Texture;
+        const char* Drawn;
+        bool Streaks;
+    } rows[] = {{WeatherKind::Snow, "", "snoflake.tga", false},
+                {WeatherKind::Rain, "tracer.tga", "tracer.tga", true},
+                {WeatherKind::None, "", "tracer.tga", false}};
+    for (const auto& [kind, texture, drawn, streaks] : rows) {
+        Call("ZOLSetWeatherType", static_cast<int>(kind) + 0.5, texture);
+        const std::vector<DrawnQuad> quads = QuadsOf(Game, drawn);
+        EXPECT_EQ(quads.empty(), kind == WeatherKind::None) << drawn;
+        EXPECT_EQ(!quads.empty() && std::ranges::all_of(quads, isStreak), streaks) << drawn;
+    }
 }
