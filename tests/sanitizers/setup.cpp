@@ -7,6 +7,12 @@ extern "C" int dlclose(void*) { return 0; }
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#ifndef __clang__
+// GCC 12's runtime guesses the size of a library's thread-local block from the 16 bytes before it, and then scans
+// whatever they say, which ends the leak check with a fault. Those blocks are ordinary heap blocks that the check
+// reaches all the same, through the thread's table of them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
 // A race in a forked game must end that process, or its test would never hear of it.
 extern "C" const char* __tsan_default_options() { return "halt_on_error=1"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
