@@ -91,7 +91,9 @@ void ShowTextScreen() {
     StopMissionClock();
     StartPreBriefingInterface();
     SetDebriefMode(kMode);
-    for (int frame = 0; frame < 3; ++frame) DisplayWorld();
+    AsTickOrFrame([] {
+        for (int frame = 0; frame < 3; ++frame) DisplayWorld();
+    });
     SetDebriefMode(DebriefMode::None);
     StartIngameInterface();
 }

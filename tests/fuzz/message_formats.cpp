@@ -62,7 +62,7 @@ void ReadMessages() {
         }
         Deliver({&messages[i], 1});
     }
-    RunPendingTicks();
+    AsTickOrFrame(RunPendingTicks);
     PlayOn();
 }
 

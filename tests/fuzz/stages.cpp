@@ -116,27 +116,34 @@ void TakeOverLevel() {
     StartSound();
 }
 
+void AsTickOrFrame(const std::function<void()>& step) {
+    // Left set when a fatal error breaks the step off.
+    InTickOrFrame = true;
+    step();
+    InTickOrFrame = false;
+}
+
 void RunBusyTicks(int ticks) {
     Bytes sent;
-    InTickOrFrame = true;
-    for (int i = 0; i < ticks && LocalPlayer(); ++i) {
-        TickInput tick{.PlayerCount = static_cast<uint8_t>(nPlayers())};
-        tick.Players.fill({.Turn = 20, .Forward = kFullMove, .Buttons = Button::Fire});
-        if (QueueTickInput(tick)) RunPendingTicks();
-        host::ReadPipe(Lobby.ToLobby.ReadEnd, sent, SIZE_MAX);
-    }
-    InTickOrFrame = false;
+    AsTickOrFrame([&] {
+        for (int i = 0; i < ticks && LocalPlayer(); ++i) {
+            TickInput tick{.PlayerCount = static_cast<uint8_t>(nPlayers())};
+            tick.Players.fill({.Turn = 20, .Forward = kFullMove, .Buttons = Button::Fire});
+            if (QueueTickInput(tick)) RunPendingTicks();
+            host::ReadPipe(Lobby.ToLobby.ReadEnd, sent, SIZE_MAX);
+        }
+    });
 }
 
 void PlayOn() {
     RunBusyTicks(4);
     if (!LocalPlayer()) return;
-    InTickOrFrame = true;
-    for (const bool map : {true, false}) {
-        InterfaceOnlyMode = map;
-        DisplayWorld();
-    }
-    InTickOrFrame = false;
+    AsTickOrFrame([] {
+        for (const bool map : {true, false}) {
+            InterfaceOnlyMode = map;
+            DisplayWorld();
+        }
+    });
 }
 
 bool CanPlayOn() { return !InTickOrFrame && !SessionStopped(); }

@@ -17,6 +17,8 @@ void AsJoiner(const std::function<void()>& work);
 void StartSound();
 // For a fork of a running level: sound, pipes and a stand-in lobby of its own.
 void TakeOverLevel();
+// The game never goes on after a fatal error in a tick or a frame, so neither does a process that has had one.
+void AsTickOrFrame(const std::function<void()>& step);
 // Every player walks and fires.
 void RunBusyTicks(int ticks);
 // A few ticks, a frame and the mission map.
