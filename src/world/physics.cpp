@@ -18,12 +18,14 @@ constinit TypeName kWalker{"Tetra"};
 
 bool IsCamera(const Project& project) { return project.ProInx == 0; }
 
-// Drag grows with the square of the speed, separately along and across the forward axis.
+// Drag grows with the square of the speed, separately along and across the forward axis. In one tick it can stop the
+// motion but never turn it round, or a strong drag would throw what moves fast enough ever faster to and fro.
 void ApplyLinearDrag(Project& project) {
+    const auto share = [](float drag, Vec3 part) { return std::min(drag * Length(part), 1.0f); };
     const Vec3 along = ProjectR(project.Velocity, project.Dof.R);
     const Vec3 across = project.Velocity - along;
-    project.ForceSum -= along * (project.DragAlong * Length(along));
-    project.ForceSum -= across * (project.DragAcross * Length(across));
+    project.ForceSum -= along * share(project.DragAlong, along);
+    project.ForceSum -= across * share(project.DragAcross, across);
 }
 
 // The airflow turns an aeroplane into the wind, and toward the rate of turn that its controls ask for.

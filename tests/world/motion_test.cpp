@@ -129,6 +129,24 @@ TEST_F(Motion, AFloatRidesTheWavesAndAStoneSinks) {
     EXPECT_NEAR(stone.Position.R.Y + 1, Island().Ground({stone.Position.R.X, stone.Position.R.Z}).Y, 1);
 }
 
+// A sinking wreck has a drag of 0.6, which would turn a push of 7 a tick into one of -22 and so on without end.
+TEST_F(Motion, DragSlowsAsTheSquareOfTheSpeedButNeverTurnsAMotionRound) {
+    struct Case {
+        float Speed, After;
+        Project* Wreck = nullptr;
+    } cases[] = {{1, 1 - 0.6f}, {-1.5f, -1.5f + 0.6f * 1.5f * 1.5f}, {7, 0}, {-4, 0}};
+    Begin(SlopingLand());
+    for (float x = 0; Case & row : cases) {
+        row.Wreck = &Weightless(Spawn("pebble", {x += 20, -200, 0}, {0, 0, row.Speed}));
+        row.Wreck->DragAlong = row.Wreck->DragAcross = 0.6f;
+    }
+    Run(1);
+    for (const Case& row : cases) {
+        EXPECT_NEAR(row.Wreck->Velocity.Z, row.After, 1e-5) << row.Speed;
+        EXPECT_NEAR(row.Wreck->Position.R.Z, (row.Speed + row.After) / 2, 1e-4) << row.Speed;
+    }
+}
+
 TEST_F(Motion, AWalkerLeavingTheLandIsPutBackAndAShotDies) {
     Begin(SlopingLand());
     Project& walker = Weightless(Spawn("Tetra", {985, -20, 20}, {10, 0, 0}));
