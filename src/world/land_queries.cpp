@@ -8,6 +8,7 @@
 #include "world/water.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -156,7 +157,8 @@ void GetLandFace(Project& project, Vec3 point) {
         project.LandFace = nullptr;
         return;
     }
-    if (project.LandFace && SearchFrom(*project.LandFace, project, point)) return;
+    const bool hadFace = project.LandFace != nullptr;
+    if (hadFace && SearchFrom(*project.LandFace, project, point)) return;
     // A walk that has met no border has only run out of steps.
     const std::optional<Vec3> border = BorderPoint;
     if (!border && SearchWholeLand(project, point)) return;
@@ -165,8 +167,9 @@ void GetLandFace(Project& project, Vec3 point) {
         project.Lifetime = 0;
     } else if (border) {
         PutBackAtBorder(project, *border);
-    } else if (&project == &Camera()) {
-        // It forgets its face at a load or a cut, and may then be trailing someone who stands at the border.
+    } else if (&project == &Camera() || (!hadFace && std::isfinite(point.X + point.Z))) {
+        // The camera forgets its face at a load or a cut, and may then be trailing someone who stands at the border. A
+        // part that was set down without a face, beyond the edge, is as lost.
         project.LandFace = NearestLandFace(point);
         PutBackAtBorder(project, CentreOf(*project.LandFace));
     } else {

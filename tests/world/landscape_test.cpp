@@ -77,7 +77,8 @@ TEST_F(Landscape, AFarJumpIsFoundAndAPointOffTheLandIsNot) {
     EXPECT_TRUE(VertexInsideFaceRXZ(probe.LandFace, {695, 0, 692}));
     EXPECT_TRUE(IsZero(probe.Position.R));
 
-    probe.LandFace = nullptr;
+    // A walk that runs out of steps has not met the border.
+    GetLandFace(probe, {-695, 0, -690});
     EXPECT_THAT(FatalText([&] { GetLandFace(probe, {900, 0, 900}); }), testing::StartsWith("Could not find landface"));
 }
 

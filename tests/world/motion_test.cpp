@@ -158,6 +158,17 @@ TEST_F(Motion, AWalkerLeavingTheLandIsPutBackAndAShotDies) {
     EXPECT_FALSE(shot.IsActive());
 }
 
+// As the wheels of a motorcycle set down beyond the edge were: there is no face to start a search from.
+TEST_F(Motion, WhatArrivesBeyondTheEdgeWithoutAFaceIsPutBackOnTheLand) {
+    Begin(SlopingLand());
+    Project& wheel = Weightless(Spawn("pebble", {1004, -20, 20}));
+    ASSERT_EQ(wheel.LandFace, nullptr);
+    Run(1);
+    EXPECT_TRUE(wheel.IsActive());
+    EXPECT_TRUE(VertexInsideFaceRXZ(wheel.LandFace, wheel.Position.R));
+    EXPECT_THAT(Flat(wheel.Position.R), IsWithin(100, Vec3{1000, 0, 20}));
+}
+
 TEST_F(Motion, WhatCoversTooManyLandFacesStopsColliding) {
     Begin(SlopingLand(0, 40, 2));
     Project& cube = Spawn("cube", {0, -11, 0});
