@@ -206,6 +206,7 @@ struct Project : ProjectHead, ProjectState {
     float LightRadius = 0;
 
     bool PlainScriptNotFound = false;
+    int SoundChannels = 0; // that play at it; freeing stops them only after the state has been restored
     ScriptInstance* Script = nullptr;
 
     Object* Large() const { return Details[0]; }

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "platform/media/sound_loader.h"
 #include "platform/shell/timer.h"
+#include "world/project.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +45,7 @@ void AddVCha(Sound& sound, Project& project, float volume, float range) {
     }
     AllocateOrDie("Could not allocate single soundchannel!",
                   [&] { VChaList.insert(VChaList.begin(), std::move(channel)); });
+    ++project.SoundChannels;
 }
 
 } // namespace
@@ -73,12 +75,16 @@ void StopFX(std::string_view name, Project& project) {
     FreeChannels([&](const VCha& channel) { return channel.Project == &project && channel.Sound == first->get(); });
 }
 
+// Most projects that are freed never had a sound, and the list is long in a battle.
 void StopProjectSounds(Project& project) {
+    const LoadFXLock lock; // the count changes with the list
+    if (project.SoundChannels == 0) return;
     FreeChannels([&](const VCha& channel) { return channel.Project == &project; });
 }
 
 std::vector<VCha>::iterator FreeVCha(std::vector<VCha>::iterator channel) {
     Sound& sound = *channel->Sound;
+    --channel->Project->SoundChannels;
     const auto next = VChaList.erase(channel);
     if (sound.Flags.Has(SoundFlag::Background) && std::ranges::count(VChaList, &sound, &VCha::Sound) == 0) {
         sound.Buffer.reset();
