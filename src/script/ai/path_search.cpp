@@ -9,8 +9,9 @@
 namespace {
 
 constexpr int kMaxNodes = 16384;
-// Cells share a bucket only when they lie this far apart.
-constexpr unsigned kHashSide = 64;
+// Cells share a bucket only when they lie this far apart, which a search of a few hundred nodes seldom spans. The
+// table is kept small so that it stays in the nearest cache.
+constexpr unsigned kHashSide = 32;
 constexpr int kBlockedCost = 1000000;
 // A known node is not reached anew through three blocked cells.
 constexpr int kHopelessCost = 3 * kBlockedCost;
