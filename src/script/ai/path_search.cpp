@@ -52,8 +52,8 @@ struct AStarNode {
     int G = 0; // the cost from the start
     int F = 0; // that plus the squared distance to the goal, which heads straight for it rather than the best way
     CostClass Cost = CostClass::Free;
-    int StepCost = 0; // of entering the cell; 0 until the map has been asked
     bool IsOpen = false;
+    int StepCost = 0; // of entering the cell; 0 until the map has been asked
     AStarNode* HashNext = nullptr;
     AStarNode* Parent = nullptr;
 };
