@@ -153,6 +153,19 @@ TEST(Trains, TheGoodsTrainPullsItsWagons) {
     EXPECT_GT(lastWagon.Up.R.Y, 0.95f);
 }
 
+// As when it is driven hard into a slope: its wheels have gone so deep that the land no longer meets them.
+TEST(Trains, ALocomotiveWhoseWheelsHaveSunkRestsOnItsFrame) {
+    ProvingGround ground;
+    Player& train = ground.MakeVehicle(Train, ProvingGround::StartOf(Train));
+    Project& locomotive = BodyOf(train);
+    ground.Run(100);
+    const float settled = locomotive.Position.R.Y;
+    SetProjectPosition(locomotive, locomotive.Position.R + Vec3{0, 6, 0});
+    ground.Run(200);
+    EXPECT_LT(locomotive.Position.R.Y, settled + 6); // no deeper than it was put
+    EXPECT_EQ(train.HitPoints, train.MaxHitPoints);
+}
+
 TEST(Trains, TheSceneryTrainCarriesItsRidersAndTheirRoutes) {
     constexpr float kSpeed = 2;
     constexpr int kTicks = 300;

@@ -29,8 +29,10 @@ void AddLocomotive(Tree& tree) {
                        Ball({0, -29, 10}, {5, 6, 5}, 6, kBrightMetal) +
                        OpenToward(SideView(11, {{58, -6}, {68, 4}, {58, 4}}, kRedLead), -kAxisZ) +
                        Ball({0, -30, 55}, {2.2f, 2.2f, 2}, 6, kLampGlass);
-    // Touching the ground wrecks a train, so this stays well clear of it.
-    AddBody(tree, "train", {shape, Fender({-14, -38, -58}, {14, -6, 62})});
+    // Touching the ground hard wrecks a train, so this stays clear of it on the wheels. It reaches down to the frame
+    // all the same: the land is met on the way from the middle out, and wheels driven so deep into a slope that the
+    // land no longer meets them leave the engine resting on it, not falling through.
+    AddBody(tree, "train", {shape, Fender({-14, -38, -58}, {14, 3, 62})});
 }
 
 // A towed wagon's collision mesh would rub on the ground without a way to turn; these have none.
