@@ -14,17 +14,35 @@ constexpr std::ptrdiff_t kChunkSize = 4 << 20;
 constexpr std::ptrdiff_t kSmallRequest = 2048;
 constexpr std::ptrdiff_t kAlignment = 8;
 
-std::array<void*, 128> MemoryChunks;
+// Chunks are mapped; larger requests come from malloc.
+struct Block {
+    void* Start;
+    bool IsChunk;
+};
+
+std::array<Block, 128> MemoryChunks;
 int ChunkCount;
 std::byte* ChunkPosition;
 std::ptrdiff_t ChunkRest;
 std::ptrdiff_t MissedBytes;
+// The current chunk's first stretch that is not yet in large pages.
+std::byte* SmallPagesStart;
 
-std::byte* RecordBlock(void* block, const char* failure) {
+std::byte* RecordBlock(void* block, bool isChunk, const char* failure) {
     if (!block) FatalError("%s", failure);
-    MemoryChunks[ChunkCount++] = block;
+    MemoryChunks[ChunkCount++] = {block, isChunk};
     if (ChunkCount == std::ssize(MemoryChunks)) FatalError("to many memory chunks GetChunkMemory(%d)\n", ChunkCount);
     return static_cast<std::byte*>(block);
+}
+
+// A large page takes all its memory at the first touch, so a chunk gets them only behind what it has handed out: the
+// few records that a level adds late in play would otherwise take megabytes.
+void PreferLargePagesUpTo(const std::byte* filled) {
+    if (!SmallPagesStart) return;
+    constexpr auto kStretch = static_cast<std::ptrdiff_t>(host::kLargePageSize);
+    for (; filled - SmallPagesStart >= kStretch; SmallPagesStart += kStretch) {
+        host::PreferLargePages(SmallPagesStart, kStretch);
+    }
 }
 
 } // namespace
@@ -33,18 +51,25 @@ void* GetPtrMemory(std::ptrdiff_t size) {
     if (size <= 0) return nullptr;
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
     if (size > ChunkRest) {
-        if (size > kSmallRequest) return RecordBlock(std::malloc(size), "GetPtrMemory() out of mem");
+        if (size > kSmallRequest) return RecordBlock(std::malloc(size), false, "GetPtrMemory() out of mem");
         MissedBytes += ChunkRest;
-        ChunkPosition = RecordBlock(host::AllocateLargePages(kChunkSize), "AllocateScriptMem() out of mem");
+        PreferLargePagesUpTo(ChunkPosition + ChunkRest);
+        ChunkPosition = RecordBlock(host::MapLargePageSpace(kChunkSize), true, "AllocateScriptMem() out of mem");
         ChunkRest = kChunkSize;
+        SmallPagesStart = ChunkPosition;
     }
     ChunkRest -= size;
     ChunkPosition += size;
+    PreferLargePagesUpTo(ChunkPosition);
     return ChunkPosition - size;
 }
 
 void FreeChunkMemory() {
-    while (ChunkCount > 0) std::free(MemoryChunks[--ChunkCount]);
+    while (ChunkCount > 0) {
+        const Block block = MemoryChunks[--ChunkCount];
+        block.IsChunk ? host::UnmapLargePageSpace(block.Start, kChunkSize) : std::free(block.Start);
+    }
+    ChunkPosition = SmallPagesStart = nullptr;
     ChunkRest = 0;
 }
 

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 static std::byte* Carve(std::ptrdiff_t size) { return static_cast<std::byte*>(GetPtrMemory(size)); }
 
 TEST(ChunkMemory, SmallBlocksAreAlignedNeighbours) {
@@ -18,4 +24,17 @@ TEST(ChunkMemory, SmallBlocksAreAlignedNeighbours) {
 TEST(ChunkMemory, The128thBlockIsFatal) {
     for (int i = 0; i < 127; ++i) Carve(4096);
     EXPECT_EQ(FatalText([] { Carve(4096); }), "to many memory chunks GetChunkMemory(128)\n");
+}
+
+// A level that begins a chunk late in play puts few records there, which must not take a large page of memory at once.
+TEST(ChunkMemory, AFewRecordsTakeOnlyTheirPages) {
+    constexpr size_t kChunkBytes = 4 << 20;
+    std::byte* first = Carve(64);
+    for (int i = 0; i < 20; ++i) std::memset(Carve(512), 1, 512);
+    const size_t page = getpagesize();
+    std::vector<unsigned char> resident(kChunkBytes / page);
+    ASSERT_EQ(mincore(first, kChunkBytes, resident.data()), 0);
+    int residentPages = 0;
+    for (const unsigned char bits : resident) residentPages += bits & 1;
+    EXPECT_LE(residentPages * page, 16u << 10);
 }
