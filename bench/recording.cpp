@@ -1,5 +1,6 @@
 #include "recording.h"
 
+#include <algorithm>
 #include <epoxy/gl.h>
 #include <utility>
 
@@ -11,13 +12,13 @@ int Query(GLenum name) {
     return value;
 }
 
+// `count` elements from the `first` one of the bound buffer.
 template <typename Element>
-void AppendBuffer(GLenum buffer, std::vector<Element>& elements) {
-    GLint bytes = 0;
-    glGetBufferParameteriv(buffer, GL_BUFFER_SIZE, &bytes);
-    const size_t first = elements.size();
-    elements.resize(first + bytes / sizeof(Element));
-    glGetBufferSubData(buffer, 0, bytes, &elements[first]);
+void AppendBuffer(GLenum buffer, size_t first, size_t count, std::vector<Element>& elements) {
+    const size_t end = elements.size();
+    elements.resize(end + count);
+    glGetBufferSubData(buffer, static_cast<GLintptr>(first * sizeof(Element)),
+                       static_cast<GLsizeiptr>(count * sizeof(Element)), &elements[end]);
 }
 
 template <typename Element>
@@ -35,7 +36,7 @@ Recording::Recording(const std::function<void()>& drawFrame) {
     static PFNGLFLUSHPROC flush;
     recording = this;
     draw = std::exchange(glDrawElements, [](GLenum mode, GLsizei count, GLenum type, const void* indices) {
-        recording->NoteDraw(count);
+        recording->NoteDraw(count, reinterpret_cast<uintptr_t>(indices) / sizeof(unsigned));
         draw(mode, count, type, indices);
     });
     clear = std::exchange(glClear, [](GLbitfield buffers) {
@@ -70,12 +71,14 @@ Recording::State Recording::CurrentState() {
     return state;
 }
 
-void Recording::NoteDraw(int indexCount) {
+// The draw's vertices are those that its indices reach.
+void Recording::NoteDraw(int indexCount, size_t firstIndex) {
     Framebuffer = Query(GL_DRAW_FRAMEBUFFER_BINDING);
     Steps.push_back({std::exchange(PendingClear, 0), CurrentState(), static_cast<int>(Vertices.size()), Indices.size(),
                      indexCount});
-    AppendBuffer(GL_ARRAY_BUFFER, Vertices);
-    AppendBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
+    AppendBuffer(GL_ELEMENT_ARRAY_BUFFER, firstIndex, indexCount, Indices);
+    const unsigned vertexCount = *std::max_element(Indices.end() - indexCount, Indices.end()) + 1;
+    AppendBuffer(GL_ARRAY_BUFFER, 0, vertexCount, Vertices);
 }
 
 void Recording::ChangeState(const State& from, const State& to) {

@@ -37,7 +37,7 @@ private:
 
     static State CurrentState();
     static void ChangeState(const State& from, const State& to);
-    void NoteDraw(int indexCount);
+    void NoteDraw(int indexCount, size_t firstIndex);
 
     int Framebuffer = 0;
     unsigned PendingClear = 0;

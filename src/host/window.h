@@ -24,6 +24,9 @@ Extent WindowExtent();
 void SwapWindow();
 // Whether SwapWindow waits for the display.
 bool HasVerticalSync();
+// Waits as WaitForPipe does, and takes in the window's events as soon as they arrive: a key that is pressed meanwhile
+// reaches the lobby at once. Off the main thread only the pipe ends the wait.
+void WaitForPipeOrWindow(int readEnd, double seconds);
 
 // Waits for its OK button. Where no screen can show it, the text goes to standard error.
 void ShowMessageBox(const char* caption, const std::string& text);

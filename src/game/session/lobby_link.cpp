@@ -8,6 +8,7 @@
 #include "game/session/session.h"
 #include "game/session/teams.h"
 #include "host/clock.h"
+#include "host/window.h"
 #include "platform/media/keyboard.h"
 #include "platform/shell/main_window.h"
 
@@ -102,7 +103,8 @@ void WaitForLobby() {
     constexpr double kMoment = 0.005;
     // What lies in the pipe unread would end the wait at once, again and again.
     if (SessionStopped() || !HasLobby()) return host::Sleep(kMoment);
-    host::WaitForPipe(Lobby.ToGame.ReadEnd, kMoment);
+    // A key pressed meanwhile must not wait for the moment to end, or it could miss the lobby's sample for a tick.
+    host::WaitForPipeOrWindow(Lobby.ToGame.ReadEnd, kMoment);
 }
 
 void WaitForVehicles() {

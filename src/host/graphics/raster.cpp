@@ -41,6 +41,7 @@ RenderTarget gTarget(true);
 GlState gWaitingState;
 std::vector<RasterVertex> gWaitingVertices;
 std::vector<GLuint> gWaitingIndices;
+size_t gVertexBytes = 0, gIndexBytes = 0; // the sizes of the vertex array's stores
 
 // OpenGL starts on a frame only when it is flushed. In portions, it draws while the game prepares the rest.
 constexpr size_t kIndicesForFlush = 6000;
@@ -120,9 +121,16 @@ void Apply(const GlState& state) {
     glDepthMask(state.DepthWrite);
 }
 
+// Each batch goes to the start of a store that only grows. A store of another size for every draw would cost an
+// allocation each time, and a fresh one new pages; the draw has read the vertices before it returns anyway.
 template <typename Element>
-void Upload(GLenum buffer, const std::vector<Element>& elements) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), GL_STREAM_DRAW);
+void Upload(GLenum buffer, const std::vector<Element>& elements, size_t& capacity) {
+    const size_t bytes = elements.size() * sizeof(Element);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, 2 * capacity);
+        glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), elements.data());
 }
 
 void Flush() {
@@ -133,8 +141,8 @@ void Flush() {
 void DrawWaitingTriangles() {
     if (gWaitingIndices.empty()) return;
     Apply(gWaitingState);
-    Upload(GL_ARRAY_BUFFER, gWaitingVertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, gWaitingIndices);
+    Upload(GL_ARRAY_BUFFER, gWaitingVertices, gVertexBytes);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, gWaitingIndices, gIndexBytes);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gWaitingIndices.size()), GL_UNSIGNED_INT, nullptr);
     gUnflushedIndices += gWaitingIndices.size();
     if (gUnflushedIndices > kIndicesForFlush) Flush();
