@@ -44,15 +44,19 @@ Moment NextTick(const Game& game) {
     return {game.Tick(), host::Now()};
 }
 
-// How long it takes, in ticks, from telling xdotool until the hero's record has the input.
-double PressKey(const Game& game, FILE* keyboard, char key) {
+void SleepUntil(double moment) { host::Sleep(std::max(moment - host::Now(), 0.0)); }
+
+// How long it takes, in ticks, from telling xdotool until the hero's record has the input. The key goes down at the
+// given moment and up half a period later; the moments are fixed beforehand, since timing them from when the last
+// press arrived would put every press on the same part of a tick.
+double PressKey(const Game& game, FILE* keyboard, char key, double moment) {
+    SleepUntil(moment);
     const double start = host::Now();
     std::fprintf(keyboard, "keydown --delay 0 %c\n", key);
     while (!game.HeroIsTold() && host::Now() < start + 1) host::Sleep(kNap);
     const double delay = (host::Now() - start) * kTicksPerSecond;
-    host::Sleep(kSecondsBetweenKeys);
+    SleepUntil(moment + kSecondsBetweenKeys);
     std::fprintf(keyboard, "keyup --delay 0 %c\n", key);
-    host::Sleep(kSecondsBetweenKeys);
     return delay;
 }
 
@@ -70,7 +74,9 @@ int main(int argc, char** argv) {
     // To and fro, so that the hero stays out of the fight.
     std::vector<double> delays;
     const Moment first = NextTick(game);
-    while (host::Now() < first.Time + number(2)) delays.push_back(PressKey(game, keyboard, "ws"[delays.size() % 2]));
+    const auto pressMoment = [&] { return first.Time + (2 * delays.size() + 1) * kSecondsBetweenKeys; };
+    while (pressMoment() < first.Time + number(2))
+        delays.push_back(PressKey(game, keyboard, "ws"[delays.size() % 2], pressMoment()));
     const Moment last = NextTick(game);
     pclose(keyboard);
 
