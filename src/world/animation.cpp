@@ -73,6 +73,9 @@ Animation ReadAnimation(ByteReader& in, const AnimationListEntry& request) {
     animation.nFrames = last - request.First + 1;
 
     in.Skip(request.First * frameBytes);
+    animation.FloatVertices.reserve(static_cast<size_t>(animation.nFrames) * animation.nVertices);
+    animation.Systems.reserve(static_cast<size_t>(animation.nFrames) * animation.nSystems);
+    animation.Anchors.reserve(animation.nFrames);
     for (int frame = 0; frame < animation.nFrames; ++frame) {
         for (int i = 0; i < animation.nVertices; ++i) animation.FloatVertices.push_back(in.FiniteXyz() * request.Scale);
         for (int i = 0; i < animation.nSystems; ++i) animation.Systems.push_back(ReadSystem(in, request.Scale));

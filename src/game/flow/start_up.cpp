@@ -18,6 +18,7 @@
 #include "game/session/lobby_link.h"
 #include "game/session/players.h"
 #include "game/session/session.h"
+#include "host/audio/media_file.h"
 #include "platform/media/sound.h"
 #include "platform/shell/system_info.h"
 #include "script/ai/ai_creation.h"
@@ -120,6 +121,8 @@ void LoadLevel() {
     LoadFace_Cache(LevelFile("faccache.bin"));
     SetVehicleGroundOffsets();
     Timed("Mainlobby loaded in %f seconds\n", OpenSession);
+    // Music and videos come later; their decoders load meanwhile, away from the work of loading the level.
+    host::MediaFile::OpenDecodersAhead();
 }
 
 void AwaitVehicles() { Timed("Vehicles loaded in %f seconds\n", WaitForVehicles); }

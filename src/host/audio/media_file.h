@@ -26,6 +26,8 @@ public:
     // `formats` lists the containers to accept, as the decoding library names them; none of them may refer to other
     // files. None for a file that is missing or cannot be understood.
     static std::unique_ptr<MediaFile> Open(std::string_view path, const char* formats);
+    // Starts loading the decoders in the background, so that the first Open need not wait for them.
+    static void OpenDecodersAhead();
     ~MediaFile();
 
     // Decodes the next packet. False at the end, which is also where damage leads.
