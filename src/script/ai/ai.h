@@ -112,6 +112,7 @@ struct AI {
     bool IsSciManOrDog = false;
 
     AI* Next = nullptr;
+    AI* Previous = nullptr; // so that one leaves the list without a walk over it
 
     // `ahead` points on from the start of the current segment.
     Vec3 RoutePoint(int ahead) const { return Route[(RouteIndex + ahead) % Route.size()]; }
