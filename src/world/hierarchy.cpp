@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMaxMothers = 32;
 
+uint32_t Placements = 0;
+
 template <typename Visit>
 void ForEachInTree(Project& project, Visit visit) {
     visit(project);
@@ -80,6 +82,7 @@ void RemoveChildFromProject(Project& mother, Project& child) {
     if (place == mother.Children.end()) FatalError("RemoveChildFromProject()");
     child.Position.R = WorldPositionOf(child);
     child.Mother = nullptr;
+    ++Placements;
     mother.Children.erase(place);
     child.ForceSum = child.TorqueSum = child.VelocityImpulse = child.ContactVelocity = child.AngularImpulse = {};
 }
@@ -87,13 +90,16 @@ void RemoveChildFromProject(Project& mother, Project& child) {
 void MoveProject(Project& project, Vec3 displacement) {
     project.Position.R += project.Mother ? LocalToWorld(*project.Mother, displacement) : displacement;
     InvalidateBoundingBox(project);
+    ++Placements;
 }
 
 void SetProjectPosition(Project& project, Vec3 position) {
     if (project.Mother) {
         position = LocalToWorld(*project.Mother, position);
+        ++Placements;
     } else if (project.Owner && IsBodyOf(*project.Owner, project)) {
         DragWheelsAlong(project, position - project.Position.R);
+        ++Placements;
     }
     project.Position.R = position;
     InvalidateBoundingBox(project);
@@ -113,7 +119,10 @@ void CopyAxes(Project& project, const Project& source) {
 
 void RotateProject(Project& project, const Project* pivot, Vec3 axis, float angle) {
     RotateTree(project, RotationAbout(axis, angle), pivot != nullptr);
+    if (pivot) ++Placements;
 }
+
+uint32_t PlacementCount() { return Placements; }
 
 void UpdateWorldVertices(Object& object) {
     Project& owner = *object.Owner;

@@ -33,6 +33,10 @@ void RemoveChildFromProject(Project& mother, Project& child);
 // tests; a placed one does not.
 void MoveProject(Project& project, Vec3 displacement);
 void SetProjectPosition(Project& project, Vec3 position);
+// Grows with every move of a project by these routines, and with every child set free, but neither with the placing
+// of a project that is no child and no player's body nor with a turn in place, which moves only children. An index of
+// where players stand can tell by it that it is out of date.
+uint32_t PlacementCount();
 // At an offset in the anchor's axes, and turned as the anchor is.
 void PlaceAtProject(Project& project, const Project& anchor, Vec3 offset);
 void CopyAxes(Project& project, const Project& source);

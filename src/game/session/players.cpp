@@ -17,6 +17,7 @@ namespace {
 std::list<Player> Records;
 std::list<Player> FreedRecords;
 Player* OrderedPlayers = nullptr;
+uint32_t Listings = 0;
 
 int IndexIn(const std::vector<Player*>& table, const Player& player) {
     const auto found = std::ranges::find(table, &player);
@@ -77,6 +78,7 @@ void AddOrderPlayer(Player* player) {
     for (; *link; link = &(*link)->Next) player->Counter = (*link)->Counter + 1;
     *link = player;
     player->Next = nullptr;
+    ++Listings;
 }
 
 void RemoveOrderPlayer(Player& player) {
@@ -87,10 +89,13 @@ void RemoveOrderPlayer(Player& player) {
     if (!*link) FatalError("RemoveorderPlayer");
     *link = player.Next;
     player.Next = &player;
+    ++Listings;
 
     int counter = 0;
     for (Player* listed = OrderedPlayers; listed; listed = listed->Next) listed->Counter = counter++;
 }
+
+uint32_t ListingCount() { return Listings; }
 
 Player* FindPlayerByCounter(int counter) {
     Player* player = OrderedPlayers;

@@ -39,6 +39,8 @@ void AddOrderPlayer(Player* player);
 // Does nothing for a player that is not listed.
 void RemoveOrderPlayer(Player& player);
 inline bool IsListed(const Player& player) { return player.Next != &player; }
+// Grows whenever a player joins or leaves the ordered list.
+uint32_t ListingCount();
 Player* FindPlayerByCounter(int counter);
 
 // `visit` may delete any player; when it deletes the next one, the walk starts again at the head, so that some are

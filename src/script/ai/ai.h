@@ -86,8 +86,7 @@ struct AI {
     float ViewRange = kUsualViewRange;
     float MaxViewRange = kUsualViewRange;
     float HearingRange = kUsualHearingRange;
-    ::Player* NearestPlayer = nullptr; // of any team
-    float Alert = 0;                   // 0 calm to 1 alerted
+    float Alert = 0; // 0 calm to 1 alerted
     Flags<AIFlag> State;
 
     AIActions Action = AIAction::Undecided;
@@ -111,7 +110,10 @@ struct AI {
     int CreationHealth = 0;
     bool IsSciManOrDog = false;
 
+    // Every deletion of a player looks for it in each AI's nearest player, so that lies beside the links.
+    ::Player* NearestPlayer = nullptr; // of any team
     AI* Next = nullptr;
+    AI* Previous = nullptr; // so that one leaves the list without a walk over it
 
     // `ahead` points on from the start of the current segment.
     Vec3 RoutePoint(int ahead) const { return Route[(RouteIndex + ahead) % Route.size()]; }

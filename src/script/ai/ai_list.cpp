@@ -43,7 +43,9 @@ void DeleteAICallback(intptr_t ai) { DeleteAI(*reinterpret_cast<AI*>(ai), true);
 } // namespace
 
 AI& NewAI(Player& player) {
-    AIList = AllocateOrDie("Could not allocate new AI.", [&] { return new AI{.Player = &player, .Next = AIList}; });
+    AI* const next = AIList;
+    AIList = AllocateOrDie("Could not allocate new AI.", [&] { return new AI{.Player = &player, .Next = next}; });
+    if (next) next->Previous = AIList;
     player.Driver = AIList;
     return *AIList;
 }
@@ -67,9 +69,8 @@ std::vector<AI*> GetAIList(std::string_view name, const Project* project) {
 }
 
 void DeleteAI(AI& ai, bool withPlayer) {
-    AI** link = &AIList;
-    while (*link != &ai) link = &(*link)->Next;
-    *link = ai.Next;
+    (ai.Previous ? ai.Previous->Next : AIList) = ai.Next;
+    if (ai.Next) ai.Next->Previous = ai.Previous;
     DeleteTimedCallsWith(&ai);
 
     Player& player = *ai.Player;

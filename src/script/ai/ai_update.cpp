@@ -7,6 +7,7 @@
 #include "script/ai/aiming.h"
 #include "script/ai/decisions.h"
 #include "script/ai/gunfire.h"
+#include "script/ai/player_grid.h"
 #include "script/ai/routes.h"
 #include "script/ai/senses.h"
 #include "script/ai/steering.h"
@@ -111,6 +112,7 @@ void DeleteOrphans() {
 
 void UpdateAIs() {
     DeleteOrphans();
+    BeginSensingPass();
     GatherRecentShooters();
     for (AI *ai = AIList, *next; ai; ai = next) {
         next = ai->Next;

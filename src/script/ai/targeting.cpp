@@ -1,5 +1,6 @@
 // How a computer player chooses its target among all players, and finds the one it must not walk into.
 #include "game/session/players.h"
+#include "script/ai/player_grid.h"
 #include "script/ai/senses.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ constexpr float kWreckDamage = 0.8f;
 // An aeroplane sees a bombing mark from far away, and best when it lies in line.
 constexpr float kMarkDistanceFactor = 0.01f;
 constexpr float kMarkInLineBonus = 0.9f;
+// About the reach of a person's eyes.
+constexpr float kGridCellSize = 512;
 
 bool IsParked(const Player& player) { return IsVehicle(player) && !IsActiveVehicle(player); }
 
@@ -32,8 +35,7 @@ public:
     }
 
     void Visit(Player& other) {
-        if (&other == &Self || PlayerIsDead(&other) || BodyOf(other).Mother) return;
-        if (IsAntiAircraftGun(Self) && !IsWorthShootingDown(other)) return;
+        if (!Notices(other)) return;
         const Vec3 toEye = Eye - BodyOf(other).Position.R;
         NoteNearest(other, LengthSq(toEye));
         if (IsParked(other) || (other.TeamMask == Self.TeamMask && Searcher.Mode != AIMode::Follow)) return;
@@ -41,13 +43,35 @@ public:
     }
 
     Player* Choice() const { return Best; }
+    Vec3 EyePosition() const { return Eye; }
+    // Nobody farther away can become its target.
+    float TargetReach() const { return Reach; }
+
+    // The weighted squared distance by which the nearest player is chosen; infinite for one that cannot be it.
+    float NearnessOf(const Player& other) const {
+        if (!Notices(other) || !MayBeNearest(other)) return std::numeric_limits<float>::infinity();
+        return Weighted(other, LengthSq(Eye - BodyOf(other).Position.R));
+    }
 
 private:
+    bool Notices(const Player& other) const {
+        if (&other == &Self || PlayerIsDead(&other) || BodyOf(other).Mother) return false;
+        return !IsAntiAircraftGun(Self) || IsWorthShootingDown(other);
+    }
+
+    bool MayBeNearest(const Player& other) const {
+        return Searcher.ViewRange >= kMeleeViewRange || other.Flags.Has(PlayerFlag::ComputerDriven) ||
+               IsActiveVehicle(other);
+    }
+
+    static float Weighted(const Player& other, float distanceSq) {
+        return IsVehicle(other) ? distanceSq * kVehicleNearness : distanceSq;
+    }
+
     void NoteNearest(Player& other, float distanceSq) {
-        if (IsVehicle(other)) distanceSq *= kVehicleNearness;
+        distanceSq = Weighted(other, distanceSq);
         if (distanceSq >= NearestDistanceSq) return;
-        if (Searcher.ViewRange >= kMeleeViewRange || other.Flags.Has(PlayerFlag::ComputerDriven) ||
-            IsActiveVehicle(other)) {
+        if (MayBeNearest(other)) {
             Searcher.NearestPlayer = &other;
             NearestDistanceSq = distanceSq;
         }
@@ -84,6 +108,37 @@ private:
     float NearestDistanceSq = std::numeric_limits<float>::infinity();
 };
 
+PlayerGrid Grid;
+GridStamp GridFilledAt;
+
+// Riders are never chosen, and when one gets off, the grid is filled again.
+const PlayerGrid& PlayersOnTheirOwn() {
+    if (GridFilledAt == CurrentGridStamp()) return Grid;
+    static std::vector<PlacedPlayer> placed;
+    placed.clear();
+    for (Player* player = GetOrderedPlayers(); player; player = player->Next) {
+        if (player->nProjects > 0 && !BodyOf(*player).Mother) placed.push_back({player, BodyOf(*player).Position.R});
+    }
+    FillPlayerGrid(Grid, kGridCellSize, placed);
+    GridFilledAt = CurrentGridStamp();
+    return Grid;
+}
+
+// In the order of the list of all players: those within reach of its eyes and ears, and those that may be nearer
+// to it than the nearest of them. Any other would change nothing.
+const std::vector<Player*>& PlayersThatMatterTo(const TargetSearch& search) {
+    static std::vector<Player*> found;
+    const PlayerGrid& grid = PlayersOnTheirOwn();
+    const Vec3 eye = search.EyePosition();
+    FindPlayersNear(grid, eye, search.TargetReach(), found);
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Player* other : found) nearest = std::min(nearest, search.NearnessOf(*other));
+    // A vehicle counts as nearer than it is, so the nearest may stand beyond the reach.
+    const float nearestReach = Sqrt(nearest / kVehicleNearness);
+    if (!(nearestReach <= search.TargetReach())) FindPlayersNear(grid, eye, nearestReach, found);
+    return found;
+}
+
 } // namespace
 
 void LookForTarget(AI& ai) {
@@ -93,7 +148,7 @@ void LookForTarget(AI& ai) {
     }
 
     TargetSearch search(ai);
-    for (Player* other = GetOrderedPlayers(); other; other = other->Next) search.Visit(*other);
+    for (Player* other : PlayersThatMatterTo(search)) search.Visit(*other);
     if (search.Choice() == player.LookFor) return;
 
     player.LookFor = search.Choice();

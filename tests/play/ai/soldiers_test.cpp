@@ -140,3 +140,17 @@ TEST_F(Soldiers, SleepFarFromTheCameraAndCalmDownWithoutASight) {
     Game->Run(10);
     EXPECT_EQ(patrol.Mode, AIMode::Patrol);
 }
+
+// A vehicle counts as nearer than it is: the one that the level parks by the yard is nearer to this guard than the
+// hero within his sight, although it stands far beyond.
+TEST_F(Soldiers, AGuardNotesTheNearestPlayerWithVehiclesNearerThanTheyAre) {
+    Start();
+    constexpr Spot kPost{kYard.X - 2500, kYard.Z};
+    const AI& guard = Add(Sentry("vakt1.1", kPost, kWest));
+    PlaceHero({kPost.X + 800, kPost.Z});
+    ASSERT_TRUE(Game->RunUntil([&] { return guard.NearestPlayer; }, 64));
+    EXPECT_TRUE(IsVehicle(*guard.NearestPlayer));
+    EXPECT_GT(Distance(PositionOf(*guard.NearestPlayer), PositionOf(guard)), 2000);
+    PlaceHero({kPost.X + 200, kPost.Z});
+    EXPECT_TRUE(Game->RunUntil([&] { return guard.NearestPlayer == &Game->Hero(); }, 64));
+}
