@@ -157,7 +157,11 @@ void BuildCollisionGrid() {
 }
 
 void CollideProjects() {
-    ForEachActiveProject(UpdateProjectFlags);
+    // Whether a project takes part depends on its collision mesh, which lies apart from the record.
+    ForEachActiveProject(UpdateProjectFlags, [](const Project& soon) {
+        __builtin_prefetch(&soon.Flags);
+        __builtin_prefetch(soon.CollisionObject);
+    });
     BuildPairs();
     DetectCollisions();
     ForEachActiveProject(PushOut, [](const Project& soon) {
