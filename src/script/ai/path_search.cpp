@@ -67,8 +67,9 @@ int NodeDistance(MapCell a, MapCell b) {
     return columns * columns + rows * rows;
 }
 
-// Reserved once, so that a node never moves.
+// Allocated once, so that a node never moves; the first NodeCount are in use.
 std::vector<AStarNode> NodeList;
+int NodeCount = 0;
 std::array<AStarNode*, kHashSide * kHashSide> NodeHash;
 // The most promising node last.
 std::vector<AStarNode*> OpenList;
@@ -77,11 +78,11 @@ class Search {
 public:
     Search(const AvoidBoxes& avoid, MapCell goal) : Avoid(avoid), Goal(goal) {
         AllocateOrDie("Could not allocate NodeList in AStar.C.", [] {
-            NodeList.reserve(kMaxNodes);
+            NodeList.resize(kMaxNodes);
             OpenList.reserve(kMaxNodes);
         });
-        for (const AStarNode& node : NodeList) BucketOf(node.Cell) = nullptr;
-        NodeList.clear();
+        for (const AStarNode& node : std::span(NodeList).first(NodeCount)) BucketOf(node.Cell) = nullptr;
+        NodeCount = 0;
         OpenList.clear();
     }
 
@@ -110,10 +111,11 @@ private:
     }
 
     AStarNode& NewNode(MapCell cell) {
-        if (NodeList.size() == kMaxNodes) FatalError("List size too small in NewNode().");
+        if (NodeCount == kMaxNodes) FatalError("List size too small in NewNode().");
+        AStarNode& node = NodeList[NodeCount++];
         AStarNode*& bucket = BucketOf(cell);
-        bucket = &NodeList.emplace_back(AStarNode{.Cell = cell, .HashNext = bucket});
-        return *bucket;
+        node = {.Cell = cell, .HashNext = bucket};
+        return *(bucket = &node);
     }
 
     // Behind the nodes that are as promising.
