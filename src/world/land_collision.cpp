@@ -14,6 +14,8 @@
 namespace {
 
 constexpr size_t kMaxCheckedFaces = 256;
+// Of the reach, far more than the disc test's rounding can take away.
+constexpr float kRoundingRoom = 1.0f / 1024;
 
 // The faces that the current project's test has come to.
 std::vector<Face*> CheckedFaces;
@@ -24,6 +26,7 @@ struct LandTest {
     Project& Landscape;
     Project& Mover;
     float ReachSq;
+    float ClearReach; // beyond this the disc test would find a face apart, with room for its rounding
 };
 
 // For a project that is too large for the land test.
@@ -51,7 +54,12 @@ void CheckLandFace(const LandTest& test, Face& face, bool onPath) {
     CheckedFaces.push_back(&face);
 
     if (face.Flags.Has(FaceFlag::Hidden)) return;
-    if (!onPath && FaceIntersectDiscRXZ(&face, test.Mover.WorldPosition.P, test.ReachSq) == DiscOverlap::Apart) return;
+    if (!onPath) {
+        const Vec3 centre = test.Mover.WorldPosition.P;
+        // Most neighbours lie well clear of a small project, and the sides tell that at a glance.
+        if (LandFaceOf(face).LiesBeyond(centre, test.ClearReach)) return;
+        if (FaceIntersectDiscRXZ(&face, centre, test.ReachSq) == DiscOverlap::Apart) return;
+    }
     CollideWithFace(test, face);
 
     ForEachLandNeighbour(face, [&](Face& neighbour) { CheckLandFace(test, neighbour, false); });
@@ -66,7 +74,8 @@ void DetectCollision(Project& landscape, Project& project) {
 
     UpdateBoundingBox(project);
     const Vec3 extent = project.BoxMax - project.BoxMin;
-    const LandTest test{landscape, project, Square(std::max(extent.X, extent.Z))};
+    const float reach = std::max(extent.X, extent.Z);
+    const LandTest test{landscape, project, Square(reach), reach * (1 + kRoundingRoom) + 1};
     project.HitVerdict = kHitNotAsked;
     for (Face* face : PathFaces) CheckLandFace(test, *face, true);
 

@@ -3,6 +3,7 @@
 #include "world/memory.h"
 #include "world/object_database.h"
 
+#include <cmath>
 #include <cstdio>
 
 std::span<LandEdge> LandEdges;
@@ -46,6 +47,27 @@ void JoinEdges(Face& face, std::span<const uint16_t> numbers) {
     LandFaceOf(face).Edges = edges;
 }
 
+// A triangle with a side or a height shorter than this keeps sides that decide nothing, as its rounding would weigh.
+constexpr double kLeastWidth = 1;
+
+void MeasureSides(const Face& face, LandFace& land) {
+    if (face.Corners.size() != land.Sides.size()) return;
+    const auto corner = [&](size_t i) { return face.Corners[i % land.Sides.size()]->R; };
+    const auto cross = [](Vec3 u, Vec3 v) { return double{u.X} * v.Z - double{u.Z} * v.X; };
+    const double area = cross(corner(1) - corner(0), corner(2) - corner(0)) / 2;
+    std::array<FaceSide, 3> sides;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        const Vec3 from = corner(i), along = corner(i + 1) - from;
+        const double length = std::hypot(double{along.X}, double{along.Z});
+        if (length < kLeastWidth || 2 * std::fabs(area) / length < kLeastWidth) return;
+        // Which way is out depends on the order of the corners, which the sign of the area tells.
+        const double sign = area > 0 ? 1 : -1;
+        const double x = sign * along.Z / length, z = -sign * along.X / length;
+        sides[i] = {static_cast<float>(x), static_cast<float>(z), static_cast<float>(x * from.X + z * from.Z)};
+    }
+    land.Sides = sides;
+}
+
 } // namespace
 
 void InitLandEdges(const Project& landscape) {
@@ -59,6 +81,7 @@ void InitLandEdges(const Project& landscape) {
     for (Face* face : mesh.Faces) {
         const size_t count = rest[0];
         JoinEdges(*face, rest.subspan(1, count));
+        MeasureSides(*face, LandFaceOf(*face));
         rest = rest.subspan(1 + count);
     }
 }

@@ -3,6 +3,9 @@
 
 #include "world/landscape.h"
 
+#include <algorithm>
+#include <limits>
+
 // Two land faces, and at a shore the water's face too.
 constexpr int kMaxFacesAtEdge = 3;
 
@@ -21,10 +24,26 @@ struct LandEdge {
     }
 };
 
+// A side of a land face as a line in x and z, with a unit normal that points away from the face.
+struct FaceSide {
+    float X = 0, Z = 0;
+    float Offset = std::numeric_limits<float>::infinity(); // so that a side that was not measured decides nothing
+
+    // How far the point lies beyond the side; negative within.
+    float Beyond(Vec3 point) const { return X * point.X + Z * point.Z - Offset; }
+};
+
 struct LandFace {
     std::span<LandEdge*> Edges;
     Face* Water = nullptr; // over it
     uint32_t LastWalk = 0; // the number of the last search that came by
+    // Of a triangle that is not too thin, from the corners' R parts.
+    std::array<FaceSide, 3> Sides;
+
+    // True when the point lies further than that beyond a side. It then lies as far from every point of the face.
+    bool LiesBeyond(Vec3 point, float distance) const {
+        return std::ranges::any_of(Sides, [&](const FaceSide& side) { return side.Beyond(point) > distance; });
+    }
 };
 
 struct LandVertex {

@@ -82,6 +82,24 @@ TEST_F(Landscape, AFarJumpIsFoundAndAPointOffTheLandIsNot) {
     EXPECT_THAT(FatalText([&] { GetLandFace(probe, {900, 0, 900}); }), testing::StartsWith("Could not find landface"));
 }
 
+// The land collision skips the disc test for a face whose sides put the project further away than its reach.
+TEST_F(Landscape, AFaceSidesTellOnlyOfDiscsThatLieApartFromIt) {
+    Begin(Island().Faces());
+    int apart = 0, toldByTheSides = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 centre{Between(-3200, 3200), 0, Between(-3200, 3200)};
+        const float radius = Between(1, 300);
+        for (const Face* face : LandMesh()->Faces) {
+            const bool isApart = FaceIntersectDiscRXZ(face, centre, Square(radius)) == DiscOverlap::Apart;
+            apart += isApart;
+            if (!LandFaceOf(*face).LiesBeyond(centre, radius + 1)) continue;
+            ++toldByTheSides;
+            ASSERT_TRUE(isApart) << "face " << face->Index << " at " << centre.X << ", " << centre.Z;
+        }
+    }
+    EXPECT_GT(toldByTheSides, apart * 9 / 10);
+}
+
 TEST_F(Landscape, AlignToLandLeavesWhatIsOverWater) {
     Begin(Island().Faces());
     Project &onHill = Spawn("mark", {-800, 0, 10}), &onLake = Spawn("mark", {600, -33, 600});

@@ -13,6 +13,7 @@ namespace {
 constexpr uint8_t kAllFree = 0xff;
 
 MapGrid AIMap;
+int Version = 0;
 std::string BitsPath;
 // The same map with a byte for each cell, for touching up in a paint program.
 std::string BytesPath;
@@ -85,6 +86,7 @@ void SetupAIMap(std::string_view cacheName, int width, int height, int threshold
     BitsPath = std::string(cacheName) + ".raw";
     BytesPath = std::string(cacheName) + "_8bit.raw";
     AIMap = {.Width = width, .Height = height, .Threshold = threshold};
+    ++Version;
     AllocateOrDie("Out of memory", [] { AIMap.Bits.assign(CellCount() / 8, kAllFree); });
 
     if (const std::optional<Bytes> file = OpenDataFile(BitsPath)) {
@@ -103,6 +105,7 @@ void MakeAIMap() {
         return;
     }
 
+    ++Version;
     FrameOnLandscape("MakeAIMap");
     AddObjectToAIMap(AIMap, *Pro[gLandScape], false);
     for (Project* project : Pro) {
@@ -118,6 +121,8 @@ MapCell WorldToAIMap(Vec3 position) { return AIMap.CellOf(position); }
 Vec3 AIMapToWorld(MapCell cell) {
     return AIMap.Origin + Vec3{cell.Column / AIMap.Scale.X, 0, cell.Row / AIMap.Scale.Z};
 }
+
+int AIMapVersion() { return Version; }
 
 CostClass GetAIMapCell(MapCell cell) {
     if (!AIMap.Contains(cell)) return CostClass::OffMap;

@@ -17,3 +17,5 @@ MapCell WorldToAIMap(Vec3 position);
 // Without a height.
 Vec3 AIMapToWorld(MapCell cell);
 CostClass GetAIMapCell(MapCell cell);
+// Changes whenever the map does, which is never during play.
+int AIMapVersion();

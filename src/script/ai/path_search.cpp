@@ -24,6 +24,7 @@ struct CellBox {
     bool Contains(MapCell cell) const {
         return cell.Column >= Min.Column && cell.Column <= Max.Column && cell.Row >= Min.Row && cell.Row <= Max.Row;
     }
+    friend bool operator==(const CellBox&, const CellBox&) = default;
 };
 
 // The cells of the nearest player, and a margin around them that grows with a vehicle's speed.
@@ -34,6 +35,7 @@ struct AvoidBoxes {
         if (!Outer.Contains(cell)) return CostClass::Free;
         return Inner.Contains(cell) ? CostClass::Blocked : CostClass::Crowded;
     }
+    friend bool operator==(const AvoidBoxes&, const AvoidBoxes&) = default;
 };
 
 AvoidBoxes SetAvoidBoxes(const AI& ai) {
@@ -65,21 +67,22 @@ int NodeDistance(MapCell a, MapCell b) {
     return columns * columns + rows * rows;
 }
 
-// Reserved once, so that a node never moves.
+// Allocated once, so that a node never moves; the first NodeCount are in use.
 std::vector<AStarNode> NodeList;
+int NodeCount = 0;
 std::array<AStarNode*, kHashSide * kHashSide> NodeHash;
 // The most promising node last.
 std::vector<AStarNode*> OpenList;
 
 class Search {
 public:
-    Search(const AI& ai, MapCell goal) : Avoid(SetAvoidBoxes(ai)), Goal(goal) {
+    Search(const AvoidBoxes& avoid, MapCell goal) : Avoid(avoid), Goal(goal) {
         AllocateOrDie("Could not allocate NodeList in AStar.C.", [] {
-            NodeList.reserve(kMaxNodes);
+            NodeList.resize(kMaxNodes);
             OpenList.reserve(kMaxNodes);
         });
-        for (const AStarNode& node : NodeList) BucketOf(node.Cell) = nullptr;
-        NodeList.clear();
+        for (const AStarNode& node : std::span(NodeList).first(NodeCount)) BucketOf(node.Cell) = nullptr;
+        NodeCount = 0;
         OpenList.clear();
     }
 
@@ -108,10 +111,11 @@ private:
     }
 
     AStarNode& NewNode(MapCell cell) {
-        if (NodeList.size() == kMaxNodes) FatalError("List size too small in NewNode().");
+        if (NodeCount == kMaxNodes) FatalError("List size too small in NewNode().");
+        AStarNode& node = NodeList[NodeCount++];
         AStarNode*& bucket = BucketOf(cell);
-        bucket = &NodeList.emplace_back(AStarNode{.Cell = cell, .HashNext = bucket});
-        return *bucket;
+        node = {.Cell = cell, .HashNext = bucket};
+        return *(bucket = &node);
     }
 
     // Behind the nodes that are as promising.
@@ -152,8 +156,8 @@ private:
     const MapCell Goal;
 };
 
-// Keeps the nodes nearest the start.
-void MakePath(const AStarNode& last, Path& path) {
+// Keeps the nodes nearest the start. Returns the number of records written, from the first.
+int MakePath(const AStarNode& last, Path& path) {
     int length = 0;
     for (const AStarNode* node = &last; node; node = node->Parent) ++length;
     int index = length;
@@ -163,12 +167,66 @@ void MakePath(const AStarNode& last, Path& path) {
     const int end = std::min(length, kPathCapacity) - 1;
     path[end].Cost = CostClass::Blocked;
     path[end + 1] = path[end + 2] = path[end];
+    return end + 3;
+}
+
+// All that a search's result depends on.
+struct SearchInputs {
+    MapCell Start, Goal;
+    AvoidBoxes Avoid;
+    int MaxExpansions = 0;
+    int MapVersion = -1;
+
+    friend bool operator==(const SearchInputs&, const SearchInputs&) = default;
+};
+
+struct RememberedSearch {
+    SearchInputs Inputs;
+    int Written = 0; // records of the path, from the first
+    Path Waypoints;
+};
+
+// An AI whose path stays obstructed asks again every tick, and mostly from the same cell for the same goal with the
+// same cells to avoid: a fifth of all searches repeat one of the last hundred.
+constexpr size_t kRememberedSearches = 128;
+std::array<RememberedSearch, kRememberedSearches> Remembered;
+// Start and goal folded into a word, one for each remembered search: a look-up reads only these unless one matches.
+std::array<uint32_t, kRememberedSearches> RememberedPrints;
+size_t NextRemembered = 0; // the oldest, which is replaced next
+
+uint32_t PrintOf(const SearchInputs& inputs) {
+    const auto fold = [](MapCell cell) {
+        return static_cast<uint32_t>(cell.Column) * 2654435761u ^ static_cast<uint32_t>(cell.Row);
+    };
+    return fold(inputs.Start) * 31 + fold(inputs.Goal);
+}
+
+const RememberedSearch* Recall(const SearchInputs& inputs) {
+    const uint32_t print = PrintOf(inputs);
+    for (size_t index = 0; index < kRememberedSearches; ++index) {
+        if (RememberedPrints[index] == print && Remembered[index].Inputs == inputs) return &Remembered[index];
+    }
+    return nullptr;
+}
+
+void Remember(const SearchInputs& inputs, const Path& path, int written) {
+    RememberedPrints[NextRemembered] = PrintOf(inputs);
+    RememberedSearch& search = Remembered[NextRemembered];
+    search.Inputs = inputs;
+    search.Written = written;
+    std::copy_n(path.begin(), written, search.Waypoints.begin());
+    NextRemembered = (NextRemembered + 1) % kRememberedSearches;
 }
 
 } // namespace
 
 bool FindPath(const AI& ai, MapCell start, MapCell goal, Path& path, int maxExpansions) {
-    MakePath(Search(ai, goal).Run(start, maxExpansions), path);
+    const SearchInputs inputs{start, goal, SetAvoidBoxes(ai), maxExpansions, AIMapVersion()};
+    if (const RememberedSearch* known = Recall(inputs)) {
+        std::copy_n(known->Waypoints.begin(), known->Written, path.begin());
+    } else {
+        Remember(inputs, path, MakePath(Search(inputs.Avoid, goal).Run(start, maxExpansions), path));
+    }
     return GetAIMapCell(goal) == CostClass::Free;
 }
 

@@ -162,3 +162,19 @@ TEST_F(AIMap, KeepsPathsClearOfTheNearestPlayerByMoreWhenItDrivesFast) {
     BodyOf(truck).Velocity = {2, 9, 0};
     EXPECT_TRUE(RouteBlocked(ai, beside));
 }
+
+TEST_F(AIMap, SearchesAgainOnceThePlayerToAvoidHasMoved) {
+    Load(MapFile());
+    Player walker;
+    AddProjectToPlayer(walker, GetProject());
+    const auto standAt = [&](MapCell cell) { BodyOf(walker).BoxMin = BodyOf(walker).BoxMax = AIMapToWorld(cell); };
+    const AI ai{.NearestPlayer = &walker};
+
+    standAt({11, 20});
+    const std::vector<MapCell> straight = Search(ai, {5, 10}, {17, 10});
+    EXPECT_THAT(straight, testing::Contains(MapCell{11, 10}));
+    standAt({11, 10});
+    EXPECT_THAT(Search(ai, {5, 10}, {17, 10}), testing::Not(testing::Contains(MapCell{11, 10})));
+    standAt({11, 20});
+    EXPECT_EQ(Search(ai, {5, 10}, {17, 10}), straight);
+}
