@@ -67,7 +67,8 @@ int NodeDistance(MapCell a, MapCell b) {
     return columns * columns + rows * rows;
 }
 
-// Allocated once, so that a node never moves; the first NodeCount are in use.
+// Reserved once, so that a node never moves, and filled only as far as the longest search has needed, so that the
+// pages of nodes that no search reaches are never touched; the first NodeCount are in use.
 std::vector<AStarNode> NodeList;
 int NodeCount = 0;
 std::array<AStarNode*, kHashSide * kHashSide> NodeHash;
@@ -78,7 +79,7 @@ class Search {
 public:
     Search(const AvoidBoxes& avoid, MapCell goal) : Avoid(avoid), Goal(goal) {
         AllocateOrDie("Could not allocate NodeList in AStar.C.", [] {
-            NodeList.resize(kMaxNodes);
+            NodeList.reserve(kMaxNodes);
             OpenList.reserve(kMaxNodes);
         });
         for (const AStarNode& node : std::span(NodeList).first(NodeCount)) BucketOf(node.Cell) = nullptr;
@@ -112,6 +113,7 @@ private:
 
     AStarNode& NewNode(MapCell cell) {
         if (NodeCount == kMaxNodes) FatalError("List size too small in NewNode().");
+        if (NodeCount == std::ssize(NodeList)) NodeList.emplace_back();
         AStarNode& node = NodeList[NodeCount++];
         AStarNode*& bucket = BucketOf(cell);
         node = {.Cell = cell, .HashNext = bucket};
