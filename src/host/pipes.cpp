@@ -17,7 +17,7 @@ namespace {
 // What of the wanted events, and of those that are always reported, has happened within the time.
 int Poll(int end, short wanted, double seconds) {
     pollfd request{.fd = end, .events = wanted};
-    return poll(&request, 1, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000))) > 0 ? request.revents : 0;
+    return WaitForEvents({&request, 1}, seconds) > 0 ? request.revents : 0;
 }
 
 std::optional<size_t> WriteOnce(int end, ByteSpan bytes) {
@@ -48,6 +48,13 @@ size_t BytesInPipe(int end) {
 }
 
 void WaitForPipe(int readEnd, double seconds) { Poll(readEnd, POLLIN, seconds); }
+
+int WaitForEvents(std::span<pollfd> watched, double seconds) {
+    const double clamped = std::clamp(seconds, 0.0, double{INT_MAX}), whole = std::floor(clamped);
+    const long nanoseconds = std::lround(std::ceil((clamped - whole) * 1e9));
+    const timespec timeout{.tv_sec = static_cast<time_t>(whole), .tv_nsec = std::min(nanoseconds, 999'999'999L)};
+    return ppoll(watched.data(), watched.size(), &timeout, nullptr);
+}
 
 bool ReadPipe(int readEnd, Bytes& into, size_t most) {
     if (most == 0) return true;

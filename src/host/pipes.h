@@ -4,6 +4,9 @@
 #include "base/bytes.h"
 
 #include <optional>
+#include <span>
+
+#include <poll.h>
 
 namespace host {
 
@@ -23,6 +26,9 @@ void ClosePipeEnd(int& end);
 size_t BytesInPipe(int end);
 // Returns as soon as there is something to read or the last writer has gone.
 void WaitForPipe(int readEnd, double seconds);
+// Waits until one of the events has happened, for at most the time, which is kept to the microsecond: counted in
+// whole milliseconds, a wait for the next tick would end up to a millisecond late. The number of files with events.
+int WaitForEvents(std::span<pollfd> watched, double seconds);
 
 // Appends up to `most` of the waiting bytes, without waiting for more. False once the last writer has gone and
 // everything has been read.

@@ -7,11 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-
-#include <poll.h>
 
 namespace host {
 namespace {
@@ -36,7 +31,7 @@ void WaitForPipeOrWindow(int readEnd, double seconds) {
     const int events = WindowEventFile();
     if (events < 0) return WaitForPipe(readEnd, seconds);
     pollfd watched[] = {{.fd = readEnd, .events = POLLIN}, {.fd = events, .events = POLLIN}};
-    poll(watched, std::size(watched), static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)));
+    WaitForEvents(watched, seconds);
     if (watched[1].revents & POLLIN) TakeInEvents();
 }
 

@@ -1,10 +1,6 @@
 #include "lobby/game_link.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
-
-#include <poll.h>
 
 GameLink::GameLink(host::Pipe toGame, host::Pipe toLobby) : WriteEnd(toGame.WriteEnd), ReadEnd(toLobby.ReadEnd) {
     host::ClosePipeEnd(toGame.ReadEnd);
@@ -37,7 +33,7 @@ void GameLink::Wait(double seconds, int socket) {
     pollfd watched[] = {{.fd = ReadEnd, .events = POLLIN},
                         {.fd = socket, .events = POLLIN},
                         {.fd = Outgoing.empty() ? -1 : WriteEnd, .events = POLLOUT}};
-    if (!Gone) poll(watched, std::size(watched), static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)));
+    if (!Gone) host::WaitForEvents(watched, seconds);
     Flush();
 }
 
