@@ -16,11 +16,11 @@ void UpdateBoundingBox(Project& project) {
 
     const Vec3 centre = project.WorldPosition.P;
     Vec3 low = centre, high = centre;
-    for (Vertex* vertex : project.CollisionObject->Vertices) {
-        vertex->P = centre + LocalToWorld(project, vertex->R);
-        low = Min(low, vertex->P);
-        high = Max(high, vertex->P);
-    }
+    ForEachVertex(*project.CollisionObject, [&](Vertex& vertex) {
+        vertex.P = centre + LocalToWorld(project, vertex.R);
+        low = Min(low, vertex.P);
+        high = Max(high, vertex.P);
+    });
     project.BoxMin = low;
     project.BoxMax = high;
 }

@@ -9,7 +9,9 @@
 #include "world/upcalls.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -22,44 +24,71 @@ struct Cell {
 };
 std::array<Cell, kGridSide * kGridSide> CollisionGrid;
 
-// One bit for each pair of projects, so that a pair is tested once however many cells it shares.
+// One bit for each pair of projects, so that a pair is tested once however many cells it shares. The bits lie in a
+// triangle whose side grows with the project table, but only a few hundred are set in a tick. So the positions of
+// those are kept in a small open table, which stays in the cache where the whole triangle, megabytes of it touched at
+// random, would not.
 constexpr size_t kMatrixGrowth = 128;
-constexpr size_t kWordBits = 32;
 size_t MatrixSide = 0;
-std::vector<uint32_t> CollisionMatrix;
 
-// The words of the matrix that this tick has set; clearing all of it would take longer than the tests.
+// The slots that this tick has filled; clearing the whole table would take longer than the tests.
 constexpr size_t kPairListGrowth = 128;
 std::vector<size_t> PairList;
+
+constexpr uint64_t kEmptySlot = 0; // a slot holds a position plus one
+// A power of two of slots, at least twice the pair list's capacity.
+std::vector<uint64_t> ClaimedPairs = std::vector<uint64_t>(2 * kPairListGrowth);
 
 // Only the triangle below the diagonal is kept, so that the matrix grows at its end.
 size_t BitsBeforeRow(size_t row) { return row * (row - 1) / 2; }
 
 void ResizeCollisionMatrix() {
-    for (const size_t word : PairList) CollisionMatrix[word] = 0;
+    for (const size_t slot : PairList) ClaimedPairs[slot] = kEmptySlot;
     PairList.clear();
     if (Pro.size() <= MatrixSide) return;
 
     MatrixSide = (Pro.size() / kMatrixGrowth + 1) * kMatrixGrowth;
-    AllocateOrDie("Could not resize CollisionMatrix.",
-                  [] { CollisionMatrix.resize(BitsBeforeRow(MatrixSide) / kWordBits); });
     std::printf("Increasing matrix: PMax:%d Matrix:%zu\n", PMax(), MatrixSide);
+}
+
+// The slot that holds the key, else the free one where it belongs. Multiplying spreads neighbouring positions.
+size_t SlotOf(uint64_t key) {
+    constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;
+    const size_t last = ClaimedPairs.size() - 1;
+    size_t slot = key * kSpread >> (64 - std::countr_zero(ClaimedPairs.size()));
+    while (ClaimedPairs[slot] != kEmptySlot && ClaimedPairs[slot] != key) slot = (slot + 1) & last;
+    return slot;
+}
+
+// Keeps the table at most half full, and the pair list pointing at the moved keys.
+void GrowClaimedPairs() {
+    if (ClaimedPairs.size() >= 2 * PairList.capacity()) return;
+    const std::vector<uint64_t> old =
+        std::exchange(ClaimedPairs, std::vector<uint64_t>(std::bit_ceil(2 * PairList.capacity())));
+    for (size_t& slot : PairList) {
+        const uint64_t key = old[slot];
+        slot = SlotOf(key);
+        ClaimedPairs[slot] = key;
+    }
 }
 
 // False for a pair that was claimed before in this tick.
 bool ClaimPair(const Project& a, const Project& b) {
     const auto [column, row] = std::minmax(a.ProInx, b.ProInx);
-    const size_t position = BitsBeforeRow(row) + column;
-    const size_t word = position / kWordBits;
-    const uint32_t bit = 1u << position % kWordBits;
-    if (CollisionMatrix[word] & bit) return false;
-    CollisionMatrix[word] |= bit;
+    const uint64_t key = BitsBeforeRow(row) + column + 1;
+    size_t slot = SlotOf(key);
+    if (ClaimedPairs[slot] == key) return false;
 
     if (PairList.size() == PairList.capacity()) {
-        AllocateOrDie("Could not resize PairList.", [] { PairList.reserve(PairList.size() + kPairListGrowth); });
+        AllocateOrDie("Could not resize PairList.", [] {
+            PairList.reserve(PairList.size() + kPairListGrowth);
+            GrowClaimedPairs();
+        });
         std::printf("Increasing pairmax: %zu %zu\n", PairList.size(), PairList.capacity());
+        slot = SlotOf(key);
     }
-    PairList.push_back(word);
+    ClaimedPairs[slot] = key;
+    PairList.push_back(slot);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 std::vector<Object*> Obj;
 std::vector<Vertex*> VertexPointerList;
@@ -33,7 +34,7 @@ std::span<Vertex*> CounterpartsIn(const Object& copy, std::span<Vertex*> vertice
 }
 
 void DuplicateVertices(const Object& source, Object& copy) {
-    copy.Vertices = CounterpartsIn(copy, source.Vertices, "Could not allocate pVertices in DuplicateVertices");
+    SetVertices(copy, CounterpartsIn(copy, source.Vertices, "Could not allocate pVertices in DuplicateVertices"));
     for (size_t i = 0; i < copy.Vertices.size(); ++i) *copy.Vertices[i] = *source.Vertices[i];
 }
 
@@ -73,6 +74,14 @@ int FirstObjectOf(int dataindex) {
 }
 
 } // namespace
+
+void SetVertices(Object& object, std::span<Vertex*> vertices) {
+    object.Vertices = vertices;
+    const auto followsFirst = [&](size_t i) { return vertices[i] == vertices[0] + i; };
+    const bool run =
+        !vertices.empty() && std::ranges::all_of(std::views::iota(size_t{0}, vertices.size()), followsFirst);
+    object.VertexRun = run ? std::span(vertices[0], vertices.size()) : std::span<Vertex>();
+}
 
 Object& MallocObject() {
     const char* failure = "Could not allocate memory for ObjectPointer";

@@ -63,6 +63,9 @@ struct Object {
     int ObjInx = 0;
     int VertexBase = 0; // a vertex with index i is VertexPointerList[VertexBase + i]
     std::span<Vertex*> Vertices;
+    // The same vertices when they follow each other in their block, as those of a collision shape do, so that a walk
+    // over them need not wait for the list; else empty. SetVertices keeps the two together.
+    std::span<Vertex> VertexRun;
     std::span<Vec3> Normals; // one for each of Vertices, or none
     int FaceBase = 0;
     std::span<Face*> Faces;     // its own
@@ -71,6 +74,19 @@ struct Object {
     Project* Owner = nullptr; // none while it is free
     uint8_t Instance = 0;     // a detail level, or kCollisionInstance
 };
+
+// Sets the list and, when the vertices follow each other in memory, the run.
+void SetVertices(Object& object, std::span<Vertex*> vertices);
+
+// In the order of the list. A run of another length is left over from a list that was set without SetVertices.
+template <typename Visit>
+void ForEachVertex(const Object& object, Visit&& visit) {
+    if (object.VertexRun.size() == object.Vertices.size()) {
+        for (Vertex& vertex : object.VertexRun) visit(vertex);
+    } else {
+        for (Vertex* vertex : object.Vertices) visit(*vertex);
+    }
+}
 
 // The tables only grow, and a record never moves.
 extern std::vector<Object*> Obj;

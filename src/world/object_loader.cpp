@@ -118,7 +118,7 @@ Object& LoadInstance(ByteReader& in, int instance, Project& project, const Verte
         ReadFace(in, face, block, textures);
         object.Faces[face.Index] = &face;
     }
-    object.Vertices = VerticesOf(object, block);
+    SetVertices(object, VerticesOf(object, block));
     CalcVertexNormals(object);
     return object;
 }

@@ -52,6 +52,32 @@ TEST_F(Collision, AFastShotDoesNotPassAThinWall) {
     }
 }
 
+// Each shot and the wall share two cells of the grid, on both sides of z = 0. Slow shots creep through the wall for
+// two ticks; in the first, fast ones cross it as well, and the pairs outgrow what the pass has made room for. Every
+// pair must be tested once in each tick.
+TEST_F(Collision, EachPairIsTestedOnceATickHoweverManyCellsItShares) {
+    constexpr int kSlowShots = 100, kFastShots = 200, kCreepingTicks = 6;
+    Fixed(Spawn("wall", {}));
+    std::vector<int> slow, all;
+    for (int i = 0; i < kSlowShots + kFastShots; ++i) {
+        const bool fast = i >= kSlowShots;
+        Project& shot =
+            fast ? Shot({-50 - 100 * kCreepingTicks, 0, -0.25f}, {100, 0, 0}) : Shot({-1.2f, 0, -0.25f}, {0.3f, 0, 0});
+        shot.HitCallback = NoteHit<false>; // it passes
+        all.push_back(shot.ProInx);
+        if (!fast) slow.push_back(shot.ProInx);
+    }
+    Run(kCreepingTicks);
+    for (const std::vector<int>& expected : {all, slow}) {
+        Hits.clear();
+        Run(1);
+        std::vector<int> hit;
+        for (const auto& [shot, wall] : Hits) hit.push_back(shot);
+        std::ranges::sort(hit);
+        EXPECT_EQ(hit, expected);
+    }
+}
+
 TEST_F(Collision, ACallbackCanLetTheShotPassOrFreeIt) {
     Fixed(Spawn("wall", {}));
     Project& ghost = Shot({-150, 0, 7}, {100, 0, 0});

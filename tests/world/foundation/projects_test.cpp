@@ -3,10 +3,14 @@
 #include "sample_data/kit/tree.h"
 #include "support/fatal.h"
 #include "support/scratch_tree.h"
+#include "world/bounds.h"
 #include "world/bumpers.h"
 #include "world/hierarchy.h"
+#include "world/memory.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace {
 
@@ -110,6 +114,33 @@ TEST_F(Projects, AHalfTurnAboutASlantedAxisIsClamped) {
     Project& crate = Crate({});
     RotateProject(crate, {0.6f, 0, 0.8f}, kPi);
     EXPECT_THAT(crate.Dof.R, IsNear(UnitOr({0.48f, 0, 0.28f})));
+}
+
+// The box covers the project's centre and its collision vertices in the world: those of a loaded or copied shape, which
+// lie one after another, as well as those of any other list.
+TEST_F(Projects, TheBoxCoversTheCollisionVertices) {
+    GetProject("crate");
+    Project& crate = Crate({10, 20, 30});
+    RotateProject(crate, {0, 1, 0}, kPi / 4);
+    Object& shape = *crate.CollisionObject;
+    EXPECT_EQ(shape.VertexRun.size(), 8u);
+    UpdateBoundingBox(crate);
+    constexpr float kHalfDiagonal = 1.4142136f;
+    EXPECT_THAT(crate.BoxMin, IsNear(Vec3{10 - kHalfDiagonal, 19, 30 - kHalfDiagonal}));
+    EXPECT_THAT(crate.BoxMax, IsNear(Vec3{10 + kHalfDiagonal, 21, 30 + kHalfDiagonal}));
+
+    // The four vertices of one side, backwards.
+    std::vector<Vertex*> side;
+    for (Vertex* vertex : shape.Vertices | std::views::reverse) {
+        if (vertex->R.Y < 0) side.push_back(vertex);
+    }
+    const std::span<Vertex*> list = NewChunkArray<Vertex*>(side.size());
+    std::ranges::copy(side, list.begin());
+    SetVertices(shape, list);
+    InvalidateBoundingBox(crate);
+    UpdateBoundingBox(crate);
+    EXPECT_THAT(crate.BoxMin, IsNear(Vec3{10 - kHalfDiagonal, 19, 30 - kHalfDiagonal}));
+    EXPECT_THAT(crate.BoxMax, IsNear(Vec3{10 + kHalfDiagonal, 20, 30 + kHalfDiagonal})); // the centre
 }
 
 TEST_F(Projects, BadBindingsAreFatal) {
