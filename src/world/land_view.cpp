@@ -94,7 +94,7 @@ void FillLandView(Object& view, const Object& land) {
     const auto inView = [](const Face* face) { return face->ViewState & kInView; };
     const auto inUse = [](const Vertex* vertex) { return LandVertexOf(*vertex).UseCount > 0; };
     view.DrawFaces = view.Faces = {ViewFaces.begin(), std::ranges::copy_if(land.Faces, ViewFaces.begin(), inView).out};
-    view.Vertices = {ViewVertices.begin(), std::ranges::copy_if(land.Vertices, ViewVertices.begin(), inUse).out};
+    SetVertices(view, {ViewVertices.begin(), std::ranges::copy_if(land.Vertices, ViewVertices.begin(), inUse).out});
 }
 
 void RebuildView(Object& view, Vec3 centre) {
@@ -139,7 +139,7 @@ void InitLandView(Project& view, const Project& landscape) {
     mesh = land;
     mesh.Owner = &view;
     mesh.DrawFaces = mesh.Faces = {};
-    mesh.Vertices = {};
+    SetVertices(mesh, {});
 
     view.Details.fill(&mesh);
     view.Radius = landscape.Radius;

@@ -78,7 +78,7 @@ struct Object {
 // Sets the list and, when the vertices follow each other in memory, the run.
 void SetVertices(Object& object, std::span<Vertex*> vertices);
 
-// In the order of the list. A run of another length is left over from a list that was set without SetVertices.
+// In the order of the list.
 template <typename Visit>
 void ForEachVertex(const Object& object, Visit&& visit) {
     if (object.VertexRun.size() == object.Vertices.size()) {
