@@ -50,6 +50,9 @@ struct {
     FrameBuffer<Vertex, kMaxClipped> Vertices;
 } ClipBuffers;
 
+// Those whose DrawFaces point into the buffers. Every other displayed object already draws its own faces.
+std::vector<Object*> gRedirectedObjects;
+
 void ResetClipBuffers() {
     ClipBuffers.FaceLists.Reset();
     ClipBuffers.Faces.Reset();
@@ -133,6 +136,7 @@ void ClipObject(Object& object) {
         ClipBuffers.FaceLists.GiveBack(list.size());
     } else {
         object.DrawFaces = list;
+        AllocateOrDie("out of mem", [&] { gRedirectedObjects.push_back(&object); });
     }
 }
 
@@ -206,10 +210,10 @@ void ResetDisplayList() {
     ForEachActiveProject(
         [](Project& project) {
             project.DisplayNext = project.DisplayPrevious = nullptr;
-            if (!project.DisplayedObject) return;
-            project.DetailChoice = DetailChoice::Drawn;
-            project.DisplayedObject->DrawFaces = project.DisplayedObject->Faces;
+            if (project.DisplayedObject) project.DetailChoice = DetailChoice::Drawn;
         },
         [](const Project& soon) { Prefetch(&soon.DisplayNext, &soon.DisplayedObject); });
+    for (Object* object : gRedirectedObjects) object->DrawFaces = object->Faces;
+    gRedirectedObjects.clear();
     ResetClipBuffers();
 }
