@@ -50,6 +50,9 @@ struct {
     FrameBuffer<Vertex, kMaxClipped> Vertices;
 } ClipBuffers;
 
+// Those whose DrawFaces point into the buffers. Every other displayed object already draws its own faces.
+std::vector<Object*> gRedirectedObjects;
+
 void ResetClipBuffers() {
     ClipBuffers.FaceLists.Reset();
     ClipBuffers.Faces.Reset();
@@ -133,6 +136,7 @@ void ClipObject(Object& object) {
         ClipBuffers.FaceLists.GiveBack(list.size());
     } else {
         object.DrawFaces = list;
+        AllocateOrDie("out of mem", [&] { gRedirectedObjects.push_back(&object); });
     }
 }
 
@@ -164,26 +168,39 @@ void CullFace(Face& face, const Project& project) {
     }
 }
 
-} // namespace
+void ClipProject(const Project& project) {
+    Object* object = project.DisplayedObject;
+    if (!object) FatalError("Object is null i ClipToDisplayVolume()");
+    if (project.Position.P.Z - project.Radius >= NearPlane) {
+        for (Face* face : object->Faces) face->Flags.Assign(FaceFlag::Visible, !face->Flags.Has(FaceFlag::Hidden));
+    } else {
+        ClipObject(*object);
+    }
+    PerspectiveProject(object->Vertices);
+}
 
-void ClipToDisplayVolume() {
-    for (const Project* project = DisplayList; project; project = project->DisplayNext) {
-        Object* object = project->DisplayedObject;
-        if (!object) FatalError("Object is null i ClipToDisplayVolume()");
-        if (project->Position.P.Z - project->Radius >= NearPlane) {
-            for (Face* face : object->Faces) face->Flags.Assign(FaceFlag::Visible, !face->Flags.Has(FaceFlag::Hidden));
-        } else {
-            ClipObject(*object);
-        }
-        PerspectiveProject(object->Vertices);
+void CullProject(const Project& project) {
+    for (Face* face : project.DisplayedObject->DrawFaces) {
+        if (face->Flags.Has(FaceFlag::Visible)) CullFace(*face, project);
     }
 }
 
+} // namespace
+
+void ClipToDisplayVolume() {
+    for (const Project* project = DisplayList; project; project = project->DisplayNext) ClipProject(*project);
+}
+
 void CullBackFaces() {
+    for (const Project* project = DisplayList; project; project = project->DisplayNext) CullProject(*project);
+}
+
+// What one project's faces and vertices come to does not depend on the others, so both steps can be done while they
+// are still in the cache.
+void ClipAndCullDisplayList() {
     for (const Project* project = DisplayList; project; project = project->DisplayNext) {
-        for (Face* face : project->DisplayedObject->DrawFaces) {
-            if (face->Flags.Has(FaceFlag::Visible)) CullFace(*face, *project);
-        }
+        ClipProject(*project);
+        CullProject(*project);
     }
 }
 
@@ -193,10 +210,10 @@ void ResetDisplayList() {
     ForEachActiveProject(
         [](Project& project) {
             project.DisplayNext = project.DisplayPrevious = nullptr;
-            if (!project.DisplayedObject) return;
-            project.DetailChoice = DetailChoice::Drawn;
-            project.DisplayedObject->DrawFaces = project.DisplayedObject->Faces;
+            if (project.DisplayedObject) project.DetailChoice = DetailChoice::Drawn;
         },
         [](const Project& soon) { Prefetch(&soon.DisplayNext, &soon.DisplayedObject); });
+    for (Object* object : gRedirectedObjects) object->DrawFaces = object->Faces;
+    gRedirectedObjects.clear();
     ResetClipBuffers();
 }

@@ -5,5 +5,7 @@
 void ClipToDisplayVolume();
 // Also sets the alpha of faces that fade with their project's lifetime.
 void CullBackFaces();
+// The two above, one project at a time.
+void ClipAndCullDisplayList();
 // Undoes the frame's work once it is drawn.
 void ResetDisplayList();

@@ -13,8 +13,7 @@ namespace {
 constexpr Vec3 kUsualLightDirection{-2, -9, -5};
 
 void RenderWorld() {
-    ClipToDisplayVolume();
-    CullBackFaces();
+    ClipAndCullDisplayList();
     RenderFrame();
     ResetDisplayList();
 }

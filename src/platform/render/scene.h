@@ -10,11 +10,35 @@ void ForEachListedProject(Visit visit) {
     for (Project* project = DisplayList; project; project = project->DisplayNext) visit(*project);
 }
 
+// A face is drawn from three records that point at each other: the face, its corner list and the corners. The walk
+// asks for each of them some steps before it reaches a face, and for the later two only where the face is visible.
+constexpr size_t kFaceFetchStep = 8;
+
+inline void FetchFaceParts(std::span<Face* const> faces, size_t next) {
+    const size_t count = faces.size();
+    if (next + 3 * kFaceFetchStep < count) __builtin_prefetch(faces[next + 3 * kFaceFetchStep]);
+    if (next + 2 * kFaceFetchStep < count) {
+        const Face& face = *faces[next + 2 * kFaceFetchStep];
+        if (face.Flags.Has(FaceFlag::Visible)) {
+            __builtin_prefetch(face.Corners.data());
+            __builtin_prefetch(face.TexCoord.data());
+        }
+    }
+    if (next + kFaceFetchStep < count) {
+        const Face& face = *faces[next + kFaceFetchStep];
+        if (face.Flags.Has(FaceFlag::Visible)) {
+            for (const Vertex* corner : face.Corners) __builtin_prefetch(&corner->P);
+        }
+    }
+}
+
 template <typename Visit>
 void ForEachVisibleFace(const Project& project, Visit visit) {
     if (!project.DisplayedObject) return;
-    for (Face* face : project.DisplayedObject->DrawFaces) {
-        if (face->Flags.Has(FaceFlag::Visible)) visit(*face);
+    const std::span<Face* const> faces = project.DisplayedObject->DrawFaces;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        FetchFaceParts(faces, i);
+        if (faces[i]->Flags.Has(FaceFlag::Visible)) visit(*faces[i]);
     }
 }
 
