@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <list>
+#include <unordered_map>
 
 std::vector<Player*> PlayersTable;
 std::vector<Player*> NotUsedPlayersTable;
@@ -16,6 +17,8 @@ namespace {
 
 std::list<Player> Records;
 std::list<Player> FreedRecords;
+// Where each record of Records lies, so that freeing one walks nothing. Only ever looked up, never walked.
+std::unordered_map<const Player*, std::list<Player>::iterator> PlaceOfRecord;
 Player* OrderedPlayers = nullptr;
 uint32_t Listings = 0;
 
@@ -47,14 +50,20 @@ Player* LocalPlayer() {
 Player* VehicleOf(const Player& rider) { return IsRiding(rider) ? BodyOf(rider).Mother->Owner : nullptr; }
 
 Player& NewPlayerRecord() {
-    Player& player = AllocateOrDie("out of mem, fetch players", []() -> Player& { return Records.emplace_back(); });
+    Player& player = AllocateOrDie("out of mem, fetch players", []() -> Player& {
+        Records.emplace_back();
+        PlaceOfRecord[&Records.back()] = std::prev(Records.end());
+        return Records.back();
+    });
     player.Next = &player;
     return player;
 }
 
 void FreePlayerRecord(Player& player) {
-    const auto found = std::ranges::find_if(Records, [&](const Player& record) { return &record == &player; });
-    if (found != Records.end()) FreedRecords.splice(FreedRecords.end(), Records, found);
+    const auto found = PlaceOfRecord.find(&player);
+    if (found == PlaceOfRecord.end()) return;
+    FreedRecords.splice(FreedRecords.end(), Records, found->second);
+    PlaceOfRecord.erase(found);
 }
 
 void ReleaseFreedPlayers() { FreedRecords.clear(); }
