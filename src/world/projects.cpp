@@ -9,6 +9,7 @@
 #include "world/upcalls.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 std::vector<Project*> Pro;
@@ -47,6 +48,24 @@ private:
 IndexByType ProjectsByType;
 IndexByType LargeObjectsByType;
 int IndexedObjects;
+
+// For each owner, the projects that were given to it: all those that it owns and some that it no longer does. The
+// player is never looked at, only its address; a record that goes without DisownProjects leaves a list for nothing.
+// Only ever looked up, never walked.
+struct OwnedProjects {
+    std::vector<Project*> Candidates;
+    size_t SiftAt = 16; // keeps the list within twice what the owner holds
+};
+std::unordered_map<const Player*, OwnedProjects> ProjectsOfOwner;
+
+// Leaves each project that the owner still holds once, by index.
+void Sift(const Player* owner, OwnedProjects& owned) {
+    std::vector<Project*>& list = owned.Candidates;
+    std::erase_if(list, [=](const Project* project) { return project->Owner != owner; });
+    std::ranges::sort(list, {}, &Project::ProInx);
+    list.erase(std::ranges::unique(list).begin(), list.end());
+    owned.SiftAt = std::max<size_t>(16, 2 * list.size());
+}
 
 // Searches start where the last one ended, which is where free records tend to be.
 int ProjectCursor;
@@ -173,6 +192,26 @@ void FreeProject(Project* project) {
     RestoreProject(project);
     StopProjectSounds(*project);
     UpdateProjectFlags(*project);
+}
+
+void SetOwner(Project& project, Player* owner) {
+    if (project.Owner == owner) return;
+    project.Owner = owner;
+    if (!owner) return;
+    AllocateOrDie("out of mem", [&] {
+        OwnedProjects& owned = ProjectsOfOwner[owner];
+        owned.Candidates.push_back(&project);
+        if (owned.Candidates.size() >= owned.SiftAt) Sift(owner, owned);
+    });
+}
+
+void DisownProjects(const Player* owner) {
+    const auto found = ProjectsOfOwner.find(owner);
+    if (found == ProjectsOfOwner.end()) return;
+    for (Project* project : found->second.Candidates) {
+        if (project->Owner == owner) project->Owner = nullptr;
+    }
+    ProjectsOfOwner.erase(found);
 }
 
 void ReorderProjects(std::vector<Project*> table) {

@@ -42,11 +42,7 @@ void RemoveFromTables(Player& player) {
 
 } // namespace
 
-void ClearProjectOwners(const Player& player) {
-    for (Project* project : Pro) {
-        if (project->Owner == &player) project->Owner = nullptr;
-    }
-}
+void ClearProjectOwners(const Player& player) { DisownProjects(&player); }
 
 void DeletePlayer(Player* player, Record record) {
     std::fflush(stdout);

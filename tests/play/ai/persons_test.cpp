@@ -56,7 +56,7 @@ TEST(Persons, EveryTypeWalksAndTurns) {
 void ShootAt(Play& play, const Player& victim, float height) {
     Project& rifle = GetProject();
     rifle.AmmoType = static_cast<uint8_t>(sample::WeaponType::Rifle);
-    rifle.Owner = &play.Hero();
+    SetOwner(rifle, &play.Hero());
     rifle.Position.R = BodyOf(victim).Position.R + Vec3{0.3f, -height, -80};
     FireGunShot(play.Hero(), rifle, rifle, {});
     FreeProject(rifle);

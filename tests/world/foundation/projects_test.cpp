@@ -97,6 +97,39 @@ TEST_F(Projects, AWalkSurvivesTheFreeingOfItsNextProject) {
     EXPECT_THAT(visited, testing::ElementsAre(2, 2, 0));
 }
 
+// An owner's list may hold projects that were freed, handed out again and given to somebody else, or given back.
+TEST_F(Projects, DisowningClearsExactlyTheOwnersProjects) {
+    Player first, second;
+    Project &reused = Crate({}), &givenBack = Crate({}), &kept = Crate({});
+    SetOwner(reused, &first);
+    FreeProject(reused);
+    EXPECT_EQ(reused.Owner, nullptr);
+    EXPECT_EQ(&Crate({}), &reused);
+    SetOwner(reused, &second);
+    SetOwner(givenBack, &first);
+    SetOwner(givenBack, &second);
+    SetOwner(givenBack, &first);
+    SetOwner(kept, &second);
+    // Enough changes of hands that the lists are sifted on the way.
+    std::vector<Project*> many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back(&Crate({}));
+        SetOwner(*many.back(), &first);
+        if (i % 2) SetOwner(*many.back(), &second);
+    }
+
+    DisownProjects(&first);
+    EXPECT_EQ(reused.Owner, &second);
+    EXPECT_EQ(givenBack.Owner, nullptr);
+    EXPECT_EQ(kept.Owner, &second);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(many[i]->Owner, i % 2 ? &second : nullptr) << i;
+    SetOwner(givenBack, &first);
+    DisownProjects(&first);
+    EXPECT_EQ(givenBack.Owner, nullptr);
+    DisownProjects(&second);
+    for (const Project* project : {&reused, &kept, many[1]}) EXPECT_EQ(project->Owner, nullptr);
+}
+
 TEST_F(Projects, ChildrenKeepTheirPlaceAndTurnWithTheirMother) {
     Project &mother = Crate({4, 0, 0}), &child = Crate({10, 0, 0});
     BindChildToProject(mother, child);
