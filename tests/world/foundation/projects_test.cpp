@@ -97,6 +97,30 @@ TEST_F(Projects, AWalkSurvivesTheFreeingOfItsNextProject) {
     EXPECT_THAT(visited, testing::ElementsAre(2, 2, 0));
 }
 
+// The search for an idle record starts at the last one handed out, and wraps around to the start.
+TEST_F(Projects, AreHandedOutFromTheLastOneOnwardsAndThenFromTheStart) {
+    Project &a = Crate({}), &b = Crate({}), &c = Crate({});
+    FreeProject(a);
+    FreeProject(c);
+    EXPECT_EQ(&Crate({}), &c);
+    EXPECT_EQ(&Crate({}), &a);
+    FreeProject(b);
+    EXPECT_EQ(&Crate({}), &b);
+    Project& d = Crate({});
+    EXPECT_EQ(d.ProInx, c.ProInx + 1);
+    // Flags put back from a record of other days can take a project out of use, too.
+    b.Flags = ProjectState{}.Flags;
+    UpdateProjectFlags(b);
+    EXPECT_EQ(&Crate({}), &b);
+    EXPECT_EQ(Crate({}).ProInx, d.ProInx + 1);
+
+    // Over more than a word of marks.
+    std::vector<Project*> many;
+    for (int i = 0; i < 150; ++i) many.push_back(&Crate({}));
+    for (const int i : {140, 100, 70, 5}) FreeProject(*many[i]);
+    for (const int i : {5, 70, 100, 140}) EXPECT_EQ(&Crate({}), many[i]) << i;
+}
+
 // An owner's list may hold projects that were freed, handed out again and given to somebody else, or given back.
 TEST_F(Projects, DisowningClearsExactlyTheOwnersProjects) {
     Player first, second;
