@@ -2,6 +2,7 @@
 #include "game/session/players.h"
 
 #include "actors/creation.h"
+#include "actors/player_links.h"
 #include "actors/vehicles/vehicle_sounds.h"
 #include "base/fatal.h"
 #include "game/session/session.h"
@@ -66,7 +67,10 @@ void FreePlayerRecord(Player& player) {
     PlaceOfRecord.erase(found);
 }
 
-void ReleaseFreedPlayers() { FreedRecords.clear(); }
+void ReleaseFreedPlayers() {
+    for (Player& player : FreedRecords) DropPlayerLinks(player);
+    FreedRecords.clear();
+}
 
 Player& FetchPlayer(int index) { return Fetch(PlayersTable, index, "out of mem, fetch players"); }
 

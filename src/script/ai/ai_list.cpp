@@ -1,5 +1,6 @@
 #include "script/ai/ai_list.h"
 
+#include "actors/player_links.h"
 #include "base/fatal.h"
 #include "base/text.h"
 #include "game/session/players.h"
@@ -129,8 +130,8 @@ void SetNearestPlayer(AI& ai, Player* player) {
 }
 
 void ForgetPlayer(const Player& player) {
-    for (Player* other = GetOrderedPlayers(); other; other = other->Next) {
-        if (other->LookFor == &player) SetTarget(*other, nullptr);
+    for (Player* other : PlayersLookingFor(player)) {
+        if (IsListed(*other)) SetTarget(*other, nullptr);
     }
     if (const auto found = AIsNearTo.find(&player); found != AIsNearTo.end()) {
         for (AI* ai : found->second) ai->NearestPlayer = nullptr;

@@ -1,4 +1,5 @@
 // How a computer player chooses its target among all players, and finds the one it must not walk into.
+#include "actors/player_links.h"
 #include "game/session/players.h"
 #include "script/ai/ai_list.h"
 #include "script/ai/player_grid.h"
@@ -156,7 +157,7 @@ void LookForTarget(AI& ai) {
     if (search.Nearest()) SetNearestPlayer(ai, search.Nearest());
     if (search.Choice() == player.LookFor) return;
 
-    player.LookFor = search.Choice();
+    SetLookFor(player, search.Choice());
     player.LineOfFire.Set(LineOfFireBit::NoClearShot);
     if (SharedTeams(player, *player.LookFor) && ai.Mode.Has(AIMode::Attack)) ai.Mode = AIMode::Guard;
 }
