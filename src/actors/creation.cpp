@@ -3,6 +3,7 @@
 #include "actors/persons/animals.h"
 #include "actors/persons/persons.h"
 #include "actors/persons/red.h"
+#include "actors/player_links.h"
 #include "actors/vehicles/vehicles.h"
 #include "base/fatal.h"
 #include "base/text.h"
@@ -63,6 +64,7 @@ static_assert(std::size(ShipTypeNames) == kActorTypeCount);
 
 void CreateShip(Player& player, ActorType type, Vec3 position) {
     ResetSyncRandom();
+    DropPlayerLinks(player);
     player = {};
     player.StartPosition = position;
 

@@ -11,7 +11,7 @@
 void AddProjectToPlayer(Player& player, Project& project) {
     if (player.nProjects == kMaxParts) FatalError("AddProjectToPlayer() more than %d parts", kMaxParts);
     player.pProjects[player.nProjects++] = project.ProInx;
-    project.Owner = &player;
+    SetOwner(project, &player);
 }
 
 void FreeBumpersOf(const Player& player) {

@@ -81,7 +81,7 @@ struct Player {
     int Hand = kNoProject;                  // its children are the held items, the active one first
 
     Vec3 StartPosition;
-    Player* LookFor = nullptr; // its target
+    Player* LookFor = nullptr; // its target; change it through SetLookFor
     ::Flags<LineOfFireBit> LineOfFire;
     AI* Driver = nullptr;
 
@@ -109,8 +109,8 @@ struct Player {
     uint16_t RecoilLeft = 0, RecoilRight = 0; // the first is also the zeppelin's hatch angle and the bird's climb flag
     ::WeaponState WeaponState = ::WeaponState::Ready;
     int WeaponStateTick = 0;
-    float WeaponStateTime = 0; // ticks
-    Player* LastAttacker = nullptr;
+    float WeaponStateTime = 0;      // ticks
+    Player* LastAttacker = nullptr; // change it through SetLastAttacker
 
     AnimChannel Lower; // the legs, or the only body
     AnimChannel Upper;

@@ -13,8 +13,8 @@ using TimedFunc = void (*)(intptr_t argument);
 // event is dropped when its project is freed.
 void AddTimedCall(int tick, TimedFunc routine, intptr_t argument);
 void AddTimedEvent(int tick, TickFunc routine, Project& project);
-// A delayed script call, for exactly this tick.
-void AddEvent(ScriptEvent& event, int tick);
+// A delayed script call, for exactly this tick. `project` is the event's own, which drops it when it is freed.
+void AddEvent(ScriptEvent& event, const Project* project, int tick);
 
 // Runs every event that is due, those queued meanwhile too.
 void RunEvents();

@@ -125,7 +125,7 @@ struct ProjectState {
     int Lifetime = -1; // ticks
     TickFunc TickCallback = nullptr;
     Project* Mother = nullptr;
-    Player* Owner = nullptr;
+    Player* Owner = nullptr; // change it through SetOwner
 
     Vec3 BoxMin, BoxMax;
     Vec3 Velocity; // per tick, as all motion

@@ -9,6 +9,8 @@
 #include "world/upcalls.h"
 
 #include <algorithm>
+#include <bit>
+#include <unordered_map>
 #include <utility>
 
 std::vector<Project*> Pro;
@@ -31,22 +33,85 @@ Project& NewProjectRecord() {
     return *new (std::exchange(rest, rest.subspan(kStride)).data()) Project;
 }
 
-// The indices into Pro and Obj, in rising order, by type: a search need not walk the whole table.
+// The indices of one type into Pro or Obj, in rising order, with a mark for each that may be free: every free one,
+// and some that have been taken since. A search unmarks those that it finds taken, and freeing marks them again, so
+// that the searches pass over what stays in use without looking at it.
+struct TypeIndex {
+    std::vector<int> Indices;
+    std::vector<uint64_t> Marks; // bit n for Indices[n]
+
+    void Add(int index) {
+        Indices.push_back(index);
+        Mark(Indices.size() - 1);
+    }
+    void MarkIndex(int index) {
+        const auto found = std::ranges::lower_bound(Indices, index);
+        if (found != Indices.end() && *found == index) Mark(found - Indices.begin());
+    }
+    void MarkAll() { Marks.assign(Indices.size() / 64 + 1, ~uint64_t{0}); }
+
+    // The first marked index in positions [from, to) that `isFree` accepts, unmarked since it is taken next.
+    template <typename IsFree>
+    std::optional<int> Take(size_t from, size_t to, IsFree isFree) {
+        for (size_t word = from / 64; word * 64 < to; ++word) {
+            uint64_t& bits = Marks[word];
+            const uint64_t wanted = Between(from, to, word);
+            for (uint64_t candidates = bits & wanted; candidates; candidates &= candidates - 1) {
+                const int bit = std::countr_zero(candidates);
+                bits &= ~(uint64_t{1} << bit);
+                if (const int index = Indices[word * 64 + bit]; isFree(index)) return index;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    void Mark(size_t position) {
+        if (position / 64 >= Marks.size()) Marks.resize(position / 64 + 1);
+        Marks[position / 64] |= uint64_t{1} << (position % 64);
+    }
+    // The bits of the word whose positions lie in [from, to).
+    static uint64_t Between(size_t from, size_t to, size_t word) {
+        const size_t first = std::max(from, word * 64) - word * 64, last = std::min(to, word * 64 + 64) - word * 64;
+        const uint64_t upToLast = last == 64 ? ~uint64_t{0} : (uint64_t{1} << last) - 1;
+        return upToLast & ~((uint64_t{1} << first) - 1);
+    }
+};
+
+// By type, so that a search need not walk the whole table.
 class IndexByType {
 public:
-    std::vector<int>& operator[](int dataindex) {
+    TypeIndex& operator[](int dataindex) {
         const size_t slot = dataindex - kNoMesh;
         if (slot >= Lists.size()) Lists.resize(slot + 1);
         return Lists[slot];
     }
 
 private:
-    std::vector<std::vector<int>> Lists;
+    std::vector<TypeIndex> Lists;
 };
 
 IndexByType ProjectsByType;
 IndexByType LargeObjectsByType;
 int IndexedObjects;
+
+// For each owner, the projects that were given to it: all those that it owns and some that it no longer does. The
+// player is never looked at, only its address; a record that goes without DisownProjects leaves a list for nothing.
+// Only ever looked up, never walked.
+struct OwnedProjects {
+    std::vector<Project*> Candidates;
+    size_t SiftAt = 16; // keeps the list within twice what the owner holds
+};
+std::unordered_map<const Player*, OwnedProjects> ProjectsOfOwner;
+
+// Leaves each project that the owner still holds once, by index.
+void Sift(const Player* owner, OwnedProjects& owned) {
+    std::vector<Project*>& list = owned.Candidates;
+    std::erase_if(list, [=](const Project* project) { return project->Owner != owner; });
+    std::ranges::sort(list, {}, &Project::ProInx);
+    list.erase(std::ranges::unique(list).begin(), list.end());
+    owned.SiftAt = std::max<size_t>(16, 2 * list.size());
+}
 
 // Searches start where the last one ended, which is where free records tend to be.
 int ProjectCursor;
@@ -54,11 +119,10 @@ int ObjectCursor;
 
 // The first index that `isFree` accepts from the cursor on, and then from the start.
 template <typename IsFree>
-std::optional<int> FindFrom(const std::vector<int>& indices, int cursor, IsFree isFree) {
-    const auto start = std::ranges::lower_bound(indices, cursor);
-    if (const auto found = std::find_if(start, indices.end(), isFree); found != indices.end()) return *found;
-    if (const auto found = std::find_if(indices.begin(), start, isFree); found != start) return *found;
-    return std::nullopt;
+std::optional<int> FindFrom(TypeIndex& type, int cursor, IsFree isFree) {
+    const size_t start = std::ranges::lower_bound(type.Indices, cursor) - type.Indices.begin();
+    if (const auto found = type.Take(start, type.Indices.size(), isFree)) return found;
+    return type.Take(0, start, isFree);
 }
 
 void UnlinkActiveProject(Project& project) {
@@ -66,6 +130,8 @@ void UnlinkActiveProject(Project& project) {
     (project.ActivePrevious ? project.ActivePrevious->ActiveNext : ActiveProjects) = project.ActiveNext;
     if (project.ActiveNext) project.ActiveNext->ActivePrevious = project.ActivePrevious;
     project.ActiveNext = project.ActivePrevious = &project;
+    // Restored flags can take a project out of use without a RestoreProject.
+    if (!project.IsActive()) ProjectsByType[project.Dataindex].MarkIndex(project.ProInx);
 }
 
 void UpdateActiveList(Project& project) {
@@ -89,7 +155,7 @@ Project& HandOut(int dataindex) {
 Object& FindFreeObjects(int dataindex) {
     for (; IndexedObjects < OMax(); ++IndexedObjects) {
         const Object& object = *Obj[IndexedObjects];
-        if (object.Instance == 0) LargeObjectsByType[object.Dataindex].push_back(IndexedObjects);
+        if (object.Instance == 0) LargeObjectsByType[object.Dataindex].Add(IndexedObjects);
     }
     const auto idle = FindFrom(LargeObjectsByType[dataindex], ObjectCursor, [](int i) { return !Obj[i]->Owner; });
     ObjectCursor = idle.value_or(0);
@@ -105,13 +171,13 @@ Project& MallocNewProject(int dataindex) {
     AllocateOrDie("MallocNewProject() out of mem", [&] { project.Children.reserve(kFirstChildCapacity); });
     AllocateOrDie("Could not allocate memory for ProjectPointer", [&] {
         Pro.push_back(&project);
-        ProjectsByType[dataindex].push_back(project.ProInx);
+        ProjectsByType[dataindex].Add(project.ProInx);
     });
     return project;
 }
 
 Project& NewProjectInstance(int dataindex) {
-    const std::vector<int>& known = ProjectsByType[dataindex];
+    const std::vector<int>& known = ProjectsByType[dataindex].Indices;
     return known.empty() ? LoadProjectByDataIndex(dataindex) : DuplicateProject(*Pro[known.front()]);
 }
 
@@ -140,6 +206,7 @@ void RestoreProject(Project* project) {
     project->Animations.clear();
     std::ranges::fill(project->PreLitInt, Rgb{});
     UnlinkActiveProject(*project);
+    ProjectsByType[project->Dataindex].MarkIndex(project->ProInx);
 }
 
 Project& GetProject(std::string_view name) {
@@ -175,12 +242,32 @@ void FreeProject(Project* project) {
     UpdateProjectFlags(*project);
 }
 
+void SetOwner(Project& project, Player* owner) {
+    if (project.Owner == owner) return;
+    project.Owner = owner;
+    if (!owner) return;
+    AllocateOrDie("out of mem", [&] {
+        OwnedProjects& owned = ProjectsOfOwner[owner];
+        owned.Candidates.push_back(&project);
+        if (owned.Candidates.size() >= owned.SiftAt) Sift(owner, owned);
+    });
+}
+
+void DisownProjects(const Player* owner) {
+    const auto found = ProjectsOfOwner.find(owner);
+    if (found == ProjectsOfOwner.end()) return;
+    for (Project* project : found->second.Candidates) {
+        if (project->Owner == owner) project->Owner = nullptr;
+    }
+    ProjectsOfOwner.erase(found);
+}
+
 void ReorderProjects(std::vector<Project*> table) {
     Pro = std::move(table);
     ProjectsByType = {};
     for (int index = 0; index < PMax(); ++index) {
         Pro[index]->ProInx = index;
-        ProjectsByType[Pro[index]->Dataindex].push_back(index);
+        ProjectsByType[Pro[index]->Dataindex].Add(index);
     }
 }
 
@@ -188,9 +275,11 @@ void SwapProjectSlots(int first, int second) {
     std::swap(Pro[first], Pro[second]);
     for (const int slot : {first, second}) {
         Project& project = *Pro[slot];
-        std::vector<int>& sameType = ProjectsByType[project.Dataindex];
-        sameType.erase(std::ranges::lower_bound(sameType, project.ProInx));
-        sameType.insert(std::ranges::lower_bound(sameType, slot), slot);
+        TypeIndex& sameType = ProjectsByType[project.Dataindex];
+        std::vector<int>& indices = sameType.Indices;
+        indices.erase(std::ranges::lower_bound(indices, project.ProInx));
+        indices.insert(std::ranges::lower_bound(indices, slot), slot);
+        sameType.MarkAll(); // the marks no longer match their places
         project.ProInx = slot;
     }
 }
@@ -218,6 +307,7 @@ void ReleaseProjectObjects(Project& project) {
     for (Object* object : project.Details) {
         if (object) object->Owner = nullptr;
     }
+    if (const Object* first = project.Details[0]) LargeObjectsByType[first->Dataindex].MarkIndex(first->ObjInx);
     project.Details = {};
     project.DisplayedObject = nullptr;
 }

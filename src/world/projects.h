@@ -21,6 +21,11 @@ Project& GetProject();
 void FreeProject(Project* project);
 inline void FreeProject(Project& project) { FreeProject(&project); }
 
+// Every change of a project's owner goes through here, so that an owner's projects are found without a walk of Pro.
+void SetOwner(Project& project, Player* owner);
+// Every project of Pro that the player owns loses its owner. The player's record need not exist any more.
+void DisownProjects(const Player* owner);
+
 // These three make an inactive project: bare, as a copy of the type's first project (else from the file), as a copy.
 Project& MallocNewProject(int dataindex);
 Project& NewProjectInstance(int dataindex);

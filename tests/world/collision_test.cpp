@@ -122,7 +122,7 @@ TEST_F(Collision, SomePairsAreNeverTested) {
         {"two plain bodies", [](Project&) {}, true},
         {"two projectiles", [](Project& p) { p.ShotKind = ShotBit::Projectile; }, false},
         {"two with a lifetime", [](Project& p) { SetLifetime(p, 50); }, false},
-        {"parts of one actor", [](Project& p) { p.Owner = &owner; }, false},
+        {"parts of one actor", [](Project& p) { SetOwner(p, &owner); }, false},
         {"two that ignore their kind", [](Project& p) { SetFlags(p, ProjectFlag::IgnoresOwnKind); }, false},
         {"two that hit nothing", [](Project& p) { ClearFlags(p, ProjectFlag::HitsOthers); }, false},
     };

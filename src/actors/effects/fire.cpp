@@ -4,6 +4,7 @@
 #include "actors/effects/explosion.h"
 #include "actors/effects/smoke.h"
 #include "actors/player.h"
+#include "actors/player_links.h"
 #include "game/session/riding.h"
 #include "world/events.h"
 #include "world/hierarchy.h"
@@ -103,7 +104,7 @@ bool FlameHit(Project& collider, Project* target, float, const Vec3*, const Vec3
 
     Player& player = *victim->Owner;
     if (IsHuman(player)) player.BurnUntil = gPacketCounter + kHumanBurnTicks;
-    player.LastAttacker = collider.Owner;
+    SetLastAttacker(player, collider.Owner);
     BurnProject(*victim);
     return false;
 }
@@ -112,7 +113,7 @@ void BurnProject(Project& project) {
     if (!project.IsActive()) return;
     if (project.Owner && HasBurntOut(*project.Owner)) {
         ClearFlags(project, ProjectFlag::LightOn);
-        project.Owner->LastAttacker = nullptr;
+        SetLastAttacker(*project.Owner, nullptr);
         return;
     }
     if (!IsAlight(project)) {

@@ -123,7 +123,7 @@ void SpawnCollider(const Project& emitter, const Project& puff, const Puff& kind
     collider.Flags.Set(ProjectFlag::NotLit | ProjectFlag::IgnoresOwnKind);
     collider.Flags.Clear(ProjectFlag::Drawn | ProjectFlag::Rotating);
     SetLifetime(collider, ToInt<uint8_t>(kind.Lifetime));
-    collider.Owner = emitter.Owner;
+    SetOwner(collider, emitter.Owner);
     collider.LandFace = emitter.LandFace;
     collider.HitCallback = kind.Hit;
     collider.DragAlong = puff.DragAlong;

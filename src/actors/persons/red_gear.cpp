@@ -60,7 +60,7 @@ void PutOnGasMask(Player& player) {
     player.Flags.Set(PlayerFlag::GasMask);
     if (player.Type != ActorType::Red || WornGasMask(player)) return;
     Project& mask = GetProject("gasmask");
-    mask.Owner = &player;
+    SetOwner(mask, &player);
     // Where it sits depends on the view, so it must touch nothing.
     ClearFlags(mask, kCollides | ProjectFlag::Rotating);
     AddChildToProject(PartOf(player, kRedTorso), mask);

@@ -3,6 +3,7 @@
 #include "actors/effects/scenery.h"
 #include "actors/effects/splashes.h"
 #include "actors/hitters.h"
+#include "actors/player_links.h"
 #include "actors/vehicles/vehicle_sounds.h"
 #include "actors/vehicles/wreck.h"
 #include "actors/weapons/weapon_table.h"
@@ -92,7 +93,7 @@ bool DamageVehicle(Project& body, Project* other, float amount, const Vec3* poin
     if (body.Flags.Has(ProjectFlag::Invulnerable) || body.Mother || !body.Owner) return true;
     Player& vehicle = *body.Owner;
     if (vehicle.HitPoints < 1) return false;
-    if (other && other->ShotKind.Any() && other->Owner) vehicle.LastAttacker = other->Owner;
+    if (other && other->ShotKind.Any() && other->Owner) SetLastAttacker(vehicle, other->Owner);
 
     const bool collision = point && other;
     const Hit hit = collision ? Collide(vehicle, body, *other, amount) : Hit{ToInt(amount)};

@@ -66,7 +66,7 @@ void Abandon(Project& part, int lifetime, TickFunc tick) {
     // A project without a radius cannot turn.
     constexpr float kLeastRadius = 10;
     StopProjectSounds(part);
-    part.Owner = nullptr;
+    SetOwner(part, nullptr);
     part.HitCallback = nullptr;
     part.TickCallback = tick;
     part.InertiaFactor = 1;
@@ -116,9 +116,9 @@ void BlowApart(Player& vehicle) {
     body.ShotKind.Set(ShotBit::Explosion);
     body.ContactDamage = kBlastDamage;
     // Whoever wrecked the vehicle answers for what the blast does.
-    body.Owner = vehicle.LastAttacker;
+    SetOwner(body, vehicle.LastAttacker);
     Explode(body);
-    body.Owner = nullptr;
+    SetOwner(body, nullptr);
     body.ShotKind.Clear(ShotBit::Explosion);
 }
 

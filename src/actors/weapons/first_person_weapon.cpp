@@ -77,7 +77,7 @@ Project& NewModel(Player& player, std::string_view name, Project& mother) {
     UnbindScript(model);
     Fix1PWeapon(model);
     SetFlags(model, ProjectFlag::FirstPersonOnly | ProjectFlag::Shadow);
-    model.Owner = &player;
+    SetOwner(model, &player);
     model.Position.R = {};
     CopyAxes(model, mother);
     AddChildToProject(mother, model);

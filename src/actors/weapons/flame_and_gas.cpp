@@ -100,7 +100,7 @@ constexpr ProjectileKind kGasRound{.Mesh = "gasamo",
 } // namespace
 
 void FireFlame(Player& player, Project& source, Vec3 offset) {
-    source.Owner = &player;
+    SetOwner(source, &player);
     source.Velocity = BodyOf(player).Velocity;
     const bool odd = gPacketCounter % 2 != 0;
     const bool tank = player.Type == ActorType::Tank3;

@@ -4,7 +4,7 @@
 
 Project& NewProjectile(const ProjectileKind& kind, Player* owner) {
     Project& projectile = GetProject(kind.Mesh);
-    projectile.Owner = owner;
+    SetOwner(projectile, owner);
     projectile.LandFace = owner && owner->nProjects > 0 ? BodyOf(*owner).LandFace : nullptr;
     projectile.ContactDamage = kind.Damage;
     projectile.Mass = kind.Mass;

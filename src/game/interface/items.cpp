@@ -67,7 +67,7 @@ void SelectNewItem(Player& player, const Project& item) {
 
 void LayDownBeside(const Project& body, Project& item) {
     constexpr float kAside = 25;
-    item.Owner = nullptr;
+    SetOwner(item, nullptr);
     ClearFlags(item, kSimulated | ProjectFlag::HitsOthers);
     SetFlags(item, ProjectFlag::CanBeHit);
     const Vec3 ground = body.Shadow ? body.Shadow->Position.R : WorldPositionOf(body);
@@ -124,7 +124,7 @@ void AddPlayerItem(Player& player, Project& item) {
         return;
     }
 
-    item.Owner = &player;
+    SetOwner(item, &player);
     StopItemSpin(item);
     if (!hand.Children.empty()) {
         ClearFlags(item, ProjectFlag::Drawn);

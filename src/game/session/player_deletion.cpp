@@ -2,6 +2,7 @@
 #include "game/session/players.h"
 
 #include "actors/creation.h"
+#include "actors/player_links.h"
 #include "base/fatal.h"
 #include "game/session/riding.h"
 #include "game/session/session.h"
@@ -42,11 +43,7 @@ void RemoveFromTables(Player& player) {
 
 } // namespace
 
-void ClearProjectOwners(const Player& player) {
-    for (Project* project : Pro) {
-        if (project->Owner == &player) project->Owner = nullptr;
-    }
-}
+void ClearProjectOwners(const Player& player) { DisownProjects(&player); }
 
 void DeletePlayer(Player* player, Record record) {
     std::fflush(stdout);
@@ -54,8 +51,8 @@ void DeletePlayer(Player* player, Record record) {
     DeleteTimedCallsWith(player);
     ForgetPlayer(*player);
     Dismount(*player);
-    for (Player* other = GetOrderedPlayers(); other; other = other->Next) {
-        if (other->LastAttacker == player) other->LastAttacker = nullptr;
+    for (Player* other : PlayersAttackedBy(*player)) {
+        if (IsListed(*other)) SetLastAttacker(*other, nullptr);
     }
     // A wreck has given its parts away.
     if (player->nProjects > 0) RemoveRiders(BodyOf(*player), record);

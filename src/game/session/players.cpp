@@ -2,12 +2,14 @@
 #include "game/session/players.h"
 
 #include "actors/creation.h"
+#include "actors/player_links.h"
 #include "actors/vehicles/vehicle_sounds.h"
 #include "base/fatal.h"
 #include "game/session/session.h"
 
 #include <algorithm>
 #include <list>
+#include <unordered_map>
 
 std::vector<Player*> PlayersTable;
 std::vector<Player*> NotUsedPlayersTable;
@@ -16,7 +18,10 @@ namespace {
 
 std::list<Player> Records;
 std::list<Player> FreedRecords;
+// Where each record of Records lies, so that freeing one walks nothing. Only ever looked up, never walked.
+std::unordered_map<const Player*, std::list<Player>::iterator> PlaceOfRecord;
 Player* OrderedPlayers = nullptr;
+Player* OrderedTail = nullptr; // so that appending walks nothing
 uint32_t Listings = 0;
 
 int IndexIn(const std::vector<Player*>& table, const Player& player) {
@@ -47,17 +52,26 @@ Player* LocalPlayer() {
 Player* VehicleOf(const Player& rider) { return IsRiding(rider) ? BodyOf(rider).Mother->Owner : nullptr; }
 
 Player& NewPlayerRecord() {
-    Player& player = AllocateOrDie("out of mem, fetch players", []() -> Player& { return Records.emplace_back(); });
+    Player& player = AllocateOrDie("out of mem, fetch players", []() -> Player& {
+        Records.emplace_back();
+        PlaceOfRecord[&Records.back()] = std::prev(Records.end());
+        return Records.back();
+    });
     player.Next = &player;
     return player;
 }
 
 void FreePlayerRecord(Player& player) {
-    const auto found = std::ranges::find_if(Records, [&](const Player& record) { return &record == &player; });
-    if (found != Records.end()) FreedRecords.splice(FreedRecords.end(), Records, found);
+    const auto found = PlaceOfRecord.find(&player);
+    if (found == PlaceOfRecord.end()) return;
+    FreedRecords.splice(FreedRecords.end(), Records, found->second);
+    PlaceOfRecord.erase(found);
 }
 
-void ReleaseFreedPlayers() { FreedRecords.clear(); }
+void ReleaseFreedPlayers() {
+    for (Player& player : FreedRecords) DropPlayerLinks(player);
+    FreedRecords.clear();
+}
 
 Player& FetchPlayer(int index) { return Fetch(PlayersTable, index, "out of mem, fetch players"); }
 
@@ -73,10 +87,9 @@ Player* GetOrderedPlayers() { return OrderedPlayers; }
 void AddOrderPlayer(Player* player) {
     if (!player) FatalError("AddOrderPlayer InPlayer == NULL");
     if (IsListed(*player)) FatalError("AddOrderPlayer() already ordered");
-    Player** link = &OrderedPlayers;
-    player->Counter = 0;
-    for (; *link; link = &(*link)->Next) player->Counter = (*link)->Counter + 1;
-    *link = player;
+    player->Counter = OrderedTail ? OrderedTail->Counter + 1 : 0;
+    (OrderedTail ? OrderedTail->Next : OrderedPlayers) = player;
+    OrderedTail = player;
     player->Next = nullptr;
     ++Listings;
 }
@@ -84,15 +97,21 @@ void AddOrderPlayer(Player* player) {
 void RemoveOrderPlayer(Player& player) {
     if (!IsListed(player)) return;
     if (!OrderedPlayers) FatalError("RemoveOrderPlayer failed A!");
-    Player** link = &OrderedPlayers;
-    while (*link && *link != &player) link = &(*link)->Next;
-    if (!*link) FatalError("RemoveorderPlayer");
-    *link = player.Next;
+    // One pass numbers the players before it on the way, and those after it once it is out.
+    Player* previous = nullptr;
+    int counter = 0;
+    for (Player* listed = OrderedPlayers; listed != &player; listed = listed->Next) {
+        if (!listed) FatalError("RemoveorderPlayer");
+        listed->Counter = counter++;
+        previous = listed;
+    }
+    (previous ? previous->Next : OrderedPlayers) = player.Next;
+    if (OrderedTail == &player) OrderedTail = previous;
     player.Next = &player;
     ++Listings;
-
-    int counter = 0;
-    for (Player* listed = OrderedPlayers; listed; listed = listed->Next) listed->Counter = counter++;
+    for (Player* listed = previous ? previous->Next : OrderedPlayers; listed; listed = listed->Next) {
+        listed->Counter = counter++;
+    }
 }
 
 uint32_t ListingCount() { return Listings; }

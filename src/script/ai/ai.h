@@ -110,8 +110,7 @@ struct AI {
     int CreationHealth = 0;
     bool IsSciManOrDog = false;
 
-    // Every deletion of a player looks for it in each AI's nearest player, so that lies beside the links.
-    ::Player* NearestPlayer = nullptr; // of any team
+    ::Player* NearestPlayer = nullptr; // of any team; change it through SetNearestPlayer
     AI* Next = nullptr;
     AI* Previous = nullptr; // so that one leaves the list without a walk over it
 

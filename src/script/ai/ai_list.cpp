@@ -1,5 +1,6 @@
 #include "script/ai/ai_list.h"
 
+#include "actors/player_links.h"
 #include "base/fatal.h"
 #include "base/text.h"
 #include "game/session/players.h"
@@ -10,12 +11,16 @@
 #include "world/events.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 AI* AIList = nullptr;
 
 namespace {
 
 bool DeletingAllAIs = false;
+
+// The AIs whose nearest player each player is, exactly. Only ever looked up, never walked.
+std::unordered_map<const Player*, std::vector<AI*>> AIsNearTo;
 
 // A vehicle that is mounted on the player, such as a ship's gun.
 Player* FindMountedVehicle(const Player& carrier) {
@@ -71,6 +76,7 @@ std::vector<AI*> GetAIList(std::string_view name, const Project* project) {
 void DeleteAI(AI& ai, bool withPlayer) {
     (ai.Previous ? ai.Previous->Next : AIList) = ai.Next;
     if (ai.Next) ai.Next->Previous = ai.Previous;
+    SetNearestPlayer(ai, nullptr);
     DeleteTimedCallsWith(&ai);
 
     Player& player = *ai.Player;
@@ -112,12 +118,24 @@ void DeleteAllAIs() {
 
 bool IsDeletingAllAIs() { return DeletingAllAIs; }
 
-void ForgetPlayer(const Player& player) {
-    for (Player* other = GetOrderedPlayers(); other; other = other->Next) {
-        if (other->LookFor == &player) SetTarget(*other, nullptr);
+void SetNearestPlayer(AI& ai, Player* player) {
+    if (ai.NearestPlayer == player) return;
+    if (ai.NearestPlayer) {
+        const auto found = AIsNearTo.find(ai.NearestPlayer);
+        std::erase(found->second, &ai);
+        if (found->second.empty()) AIsNearTo.erase(found);
     }
-    for (AI* ai = AIList; ai; ai = ai->Next) {
-        if (ai->NearestPlayer == &player) ai->NearestPlayer = nullptr;
+    ai.NearestPlayer = player;
+    if (player) AllocateOrDie("out of mem", [&] { AIsNearTo[player].push_back(&ai); });
+}
+
+void ForgetPlayer(const Player& player) {
+    for (Player* other : PlayersLookingFor(player)) {
+        if (IsListed(*other)) SetTarget(*other, nullptr);
+    }
+    if (const auto found = AIsNearTo.find(&player); found != AIsNearTo.end()) {
+        for (AI* ai : found->second) ai->NearestPlayer = nullptr;
+        AIsNearTo.erase(found);
     }
     ForgetGunfireOf(player);
 }

@@ -29,5 +29,8 @@ void QueueDeleteAI(const Player& player, int tick);
 void DeleteAllAIs();
 bool IsDeletingAllAIs();
 
+// Every change of an AI's nearest player goes through here, so that a deletion finds the AIs that it concerns.
+void SetNearestPlayer(AI& ai, Player* player);
+
 // Drops every reference that the AIs hold to a player that is being deleted.
 void ForgetPlayer(const Player& player);

@@ -1,5 +1,6 @@
 #include "script/ai/ai_orders.h"
 
+#include "actors/player_links.h"
 #include "base/fatal.h"
 #include "base/random.h"
 #include "game/session/players.h"
@@ -28,7 +29,7 @@ void SetMode(AI& ai, float value) {
 void SetOneAIVar(AI& ai, AIVar which, float value) {
     Player& player = *ai.Player;
     switch (which) {
-    case AIVar::Target: player.LookFor = PlayersTable[ToInt(value)]; break;
+    case AIVar::Target: SetLookFor(player, PlayersTable[ToInt(value)]); break;
     case AIVar::Alert: ai.Alert = value; break;
     case AIVar::Unused: ai.UnusedValue = value; break;
     case AIVar::Mode: SetMode(ai, value); break;

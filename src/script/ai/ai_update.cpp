@@ -118,7 +118,7 @@ void UpdateAIs() {
         next = ai->Next;
         ai->ViewRange = std::min(ai->ViewRange, ai->MaxViewRange);
         if (gPacketCounter >= ai->NextDecisionTick) SetNextAIDecision(*ai, ai->FireDelay > 0 && !ai->FireToggle);
-        if (PlayerIsDead(ai->NearestPlayer)) ai->NearestPlayer = nullptr;
+        if (PlayerIsDead(ai->NearestPlayer)) SetNearestPlayer(*ai, nullptr);
         if (!PlayerIsDead(ai->Player)) UpdateAI(*ai);
     }
     ClearHeardGunfire();

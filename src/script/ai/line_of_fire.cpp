@@ -46,7 +46,7 @@ void LookForObstacles(Player& player, const Project& weapon, Vec3 offset, Vec3 a
     probe.Radius = 1;
     probe.LandFace = BodyOf(player).LandFace;
 
-    probe.Owner = &player;
+    SetOwner(probe, &player);
     probe.HitCallback = ProbeHit;
     probe.Extension = &(ProbeNodes.Take("GetFreeRayEffect() fails") = {ProbeExpired});
     player.LineOfFire.Clear(LineOfFireBit::ProbeBlocked);

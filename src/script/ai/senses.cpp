@@ -1,5 +1,6 @@
 #include "script/ai/senses.h"
 
+#include "actors/player_links.h"
 #include "script/ai/decisions.h"
 #include "script/ai/gunfire.h"
 #include "script/machine/engine_events.h"
@@ -82,6 +83,6 @@ bool TargetInViewRange(AI& ai) {
 }
 
 void SetTarget(Player& player, Player* target) {
-    player.LookFor = target;
+    SetLookFor(player, target);
     player.LineOfFire = LineOfFireBit::NoClearShot;
 }

@@ -1,5 +1,7 @@
 // How a computer player chooses its target among all players, and finds the one it must not walk into.
+#include "actors/player_links.h"
 #include "game/session/players.h"
+#include "script/ai/ai_list.h"
 #include "script/ai/player_grid.h"
 #include "script/ai/senses.h"
 
@@ -43,6 +45,8 @@ public:
     }
 
     Player* Choice() const { return Best; }
+    // None when nobody could be the nearest.
+    Player* Nearest() const { return NearestPlayer; }
     Vec3 EyePosition() const { return Eye; }
     // Nobody farther away can become its target.
     float TargetReach() const { return Reach; }
@@ -72,7 +76,7 @@ private:
         distanceSq = Weighted(other, distanceSq);
         if (distanceSq >= NearestDistanceSq) return;
         if (MayBeNearest(other)) {
-            Searcher.NearestPlayer = &other;
+            NearestPlayer = &other;
             NearestDistanceSq = distanceSq;
         }
     }
@@ -105,6 +109,7 @@ private:
     Player* Best;
     float BestDistance = 0;
     float Reach = std::numeric_limits<float>::infinity(); // of its eyes and ears
+    Player* NearestPlayer = nullptr;
     float NearestDistanceSq = std::numeric_limits<float>::infinity();
 };
 
@@ -149,9 +154,10 @@ void LookForTarget(AI& ai) {
 
     TargetSearch search(ai);
     for (Player* other : PlayersThatMatterTo(search)) search.Visit(*other);
+    if (search.Nearest()) SetNearestPlayer(ai, search.Nearest());
     if (search.Choice() == player.LookFor) return;
 
-    player.LookFor = search.Choice();
+    SetLookFor(player, search.Choice());
     player.LineOfFire.Set(LineOfFireBit::NoClearShot);
     if (SharedTeams(player, *player.LookFor) && ai.Mode.Has(AIMode::Attack)) ai.Mode = AIMode::Guard;
 }

@@ -100,7 +100,7 @@ void ZOLTeamMate(Caller caller, Project& project, Result isMate) {
 
 void ZOLIsTeamA(Human player, Result isTeamA) { isTeamA.Set(TeamOf(player) == kTeamA); }
 
-void ZOLSetSamePlayer(OwnProject own, Project& project) { project.Owner = &OwnerOf(own); }
+void ZOLSetSamePlayer(OwnProject own, Project& project) { SetOwner(project, &OwnerOf(own)); }
 
 void ZOLSetPlayerFlags(ProjectOrOwn body, int flag, AnyNumber) {
     Player* player = PlayerWithBody(body);

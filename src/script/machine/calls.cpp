@@ -66,7 +66,7 @@ void CallScriptLater(ScriptInstance& target, const ScriptFunction& function, flo
     for (size_t count = function.Parameters.size(); count > 0; --count) {
         event.Arguments = &(ArgumentPool.Take() = {PopStackValue(), event.Arguments});
     }
-    AddEvent(event, TickAfter(std::max(SecondsToTicks(seconds), 1)));
+    AddEvent(event, event.Project, TickAfter(std::max(SecondsToTicks(seconds), 1)));
 }
 
 Project* GetScriptEventProject(const ScriptEvent& event) {
@@ -138,5 +138,5 @@ void LoadScriptEvent(ByteReader& in) {
         *link = &(ArgumentPool.Take() = {in.F32()});
         link = &(*link)->Next;
     }
-    AddEvent(event, TickAfter(ticksLeft));
+    AddEvent(event, event.Project, TickAfter(ticksLeft));
 }

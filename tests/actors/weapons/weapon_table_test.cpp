@@ -20,7 +20,7 @@ void WriteTable(const std::string& text) { ASSERT_TRUE(host::WriteFile("WpnInfo.
 void ExpectTheTable() {
     Player player;
     Project shooter, weapon, projectile;
-    shooter.Owner = &player;
+    SetOwner(shooter, &player);
     shooter.Velocity = {1, 0, 0};
     EXPECT_EQ(GetWeaponLaunch(&shooter, weapon, &projectile), 40);
     EXPECT_EQ(projectile.Velocity, (Vec3{1, 0, 40}));

@@ -2,6 +2,7 @@
 #include "actors/effects/fire.h"
 #include "actors/persons/animals.h"
 #include "actors/persons/states.h"
+#include "actors/player_links.h"
 #include "actors/weapons/projectiles.h"
 #include "game/session/player_input.h"
 #include "game/session/riding.h"
@@ -56,7 +57,7 @@ TEST(Persons, EveryTypeWalksAndTurns) {
 void ShootAt(Play& play, const Player& victim, float height) {
     Project& rifle = GetProject();
     rifle.AmmoType = static_cast<uint8_t>(sample::WeaponType::Rifle);
-    rifle.Owner = &play.Hero();
+    SetOwner(rifle, &play.Hero());
     rifle.Position.R = BodyOf(victim).Position.R + Vec3{0.3f, -height, -80};
     FireGunShot(play.Hero(), rifle, rifle, {});
     FreeProject(rifle);
@@ -130,7 +131,7 @@ TEST(Persons, EveryFighterHurtsItsTarget) {
         play.Place(kOpenGround + Vec3{0, 0, range});
         hero.Health = kTough;
         Player& fighter = AddPuppet(type, kOpenGround);
-        fighter.LookFor = &hero;
+        SetLookFor(fighter, &hero);
         for (int tick = 0; tick < 600 && hero.Health == kTough; ++tick) {
             Control(play, fighter, 1, Button::Fire, 0, type == Dog ? 0.5f : 0);
         }
@@ -143,7 +144,7 @@ TEST(Persons, EveryFighterHurtsItsTarget) {
 TEST(Persons, AGuardThrowsCrouchesAndRolls) {
     EmptyIsland play;
     Player& guard = AddPuppet(Vakt1, kOpenGround);
-    guard.LookFor = &play.Hero();
+    SetLookFor(guard, &play.Hero());
     Control(play, guard, 29, Button::Throw);
     EXPECT_FALSE(HeldItem(guard)->Flags.Has(ProjectFlag::Drawn));
     EXPECT_THAT(ProjectsNamed("Grenade2"), testing::IsEmpty());

@@ -206,7 +206,7 @@ protected:
 
     void Shoot(Vec3 point) {
         Project& bullet = GetProject("GunShot");
-        bullet.Owner = &play.Hero();
+        SetOwner(bullet, &play.Hero());
         bullet.ShotKind = ShotBit::Projectile;
         bullet.ContactDamage = 30;
         EXPECT_FALSE(BodyOf(victim).HitCallback(BodyOf(victim), &bullet, 0, &point, nullptr));

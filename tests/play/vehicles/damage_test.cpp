@@ -27,7 +27,7 @@ TEST(VehicleDamage, DependsOnWhatHitsAndHowHard) {
         Project& project = GetProject("GunShot");
         project.ShotKind = kind;
         project.ContactDamage = 25;
-        project.Owner = owner;
+        SetOwner(project, owner);
         return project;
     };
     const int bulletDamage = ToInt(25 * GetArmourFactor(0, ArmourClass::Light));

@@ -114,7 +114,7 @@ TEST(VehicleLifetime, SomethingStuckToAWreckIsNoPassenger) {
     ProvingGround ground;
     Player& truck = ground.MakeVehicle(Truck, {});
     Project& round = GetProject("gasamo");
-    round.Owner = &ground.Hero();
+    SetOwner(round, &ground.Hero());
     BindChildToProject(BodyOf(truck), round);
     Hurt(truck, 5000);
     EXPECT_EQ(ground.Hero().Health, 100);

@@ -97,6 +97,63 @@ TEST_F(Projects, AWalkSurvivesTheFreeingOfItsNextProject) {
     EXPECT_THAT(visited, testing::ElementsAre(2, 2, 0));
 }
 
+// The search for an idle record starts at the last one handed out, and wraps around to the start.
+TEST_F(Projects, AreHandedOutFromTheLastOneOnwardsAndThenFromTheStart) {
+    Project &a = Crate({}), &b = Crate({}), &c = Crate({});
+    FreeProject(a);
+    FreeProject(c);
+    EXPECT_EQ(&Crate({}), &c);
+    EXPECT_EQ(&Crate({}), &a);
+    FreeProject(b);
+    EXPECT_EQ(&Crate({}), &b);
+    Project& d = Crate({});
+    EXPECT_EQ(d.ProInx, c.ProInx + 1);
+    // Flags put back from a record of other days can take a project out of use, too.
+    b.Flags = ProjectState{}.Flags;
+    UpdateProjectFlags(b);
+    EXPECT_EQ(&Crate({}), &b);
+    EXPECT_EQ(Crate({}).ProInx, d.ProInx + 1);
+
+    // Over more than a word of marks.
+    std::vector<Project*> many;
+    for (int i = 0; i < 150; ++i) many.push_back(&Crate({}));
+    for (const int i : {140, 100, 70, 5}) FreeProject(*many[i]);
+    for (const int i : {5, 70, 100, 140}) EXPECT_EQ(&Crate({}), many[i]) << i;
+}
+
+// An owner's list may hold projects that were freed, handed out again and given to somebody else, or given back.
+TEST_F(Projects, DisowningClearsExactlyTheOwnersProjects) {
+    Player first, second;
+    Project &reused = Crate({}), &givenBack = Crate({}), &kept = Crate({});
+    SetOwner(reused, &first);
+    FreeProject(reused);
+    EXPECT_EQ(reused.Owner, nullptr);
+    EXPECT_EQ(&Crate({}), &reused);
+    SetOwner(reused, &second);
+    SetOwner(givenBack, &first);
+    SetOwner(givenBack, &second);
+    SetOwner(givenBack, &first);
+    SetOwner(kept, &second);
+    // Enough changes of hands that the lists are sifted on the way.
+    std::vector<Project*> many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back(&Crate({}));
+        SetOwner(*many.back(), &first);
+        if (i % 2) SetOwner(*many.back(), &second);
+    }
+
+    DisownProjects(&first);
+    EXPECT_EQ(reused.Owner, &second);
+    EXPECT_EQ(givenBack.Owner, nullptr);
+    EXPECT_EQ(kept.Owner, &second);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(many[i]->Owner, i % 2 ? &second : nullptr) << i;
+    SetOwner(givenBack, &first);
+    DisownProjects(&first);
+    EXPECT_EQ(givenBack.Owner, nullptr);
+    DisownProjects(&second);
+    for (const Project* project : {&reused, &kept, many[1]}) EXPECT_EQ(project->Owner, nullptr);
+}
+
 TEST_F(Projects, ChildrenKeepTheirPlaceAndTurnWithTheirMother) {
     Project &mother = Crate({4, 0, 0}), &child = Crate({10, 0, 0});
     BindChildToProject(mother, child);
