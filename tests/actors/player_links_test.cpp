@@ -28,4 +28,5 @@ TEST(PlayerLinks, AreFoundAtTheirTargetOnlyWhileTheyPointThere) {
     SetLastAttacker(first, nullptr);
     EXPECT_THAT(PlayersLookingFor(target), IsEmpty());
     EXPECT_THAT(PlayersAttackedBy(target), IsEmpty());
+    DropPlayerLinks(first); // the records lie on the stack
 }

@@ -51,9 +51,8 @@ void DeletePlayer(Player* player, Record record) {
     DeleteTimedCallsWith(player);
     ForgetPlayer(*player);
     Dismount(*player);
-    for (Player* other : PlayersAttackedBy(*player)) {
-        if (IsListed(*other)) SetLastAttacker(*other, nullptr);
-    }
+    // Unlisted ones too: a parked vehicle that kept the pointer would hand its wreck to a freed record.
+    for (Player* other : PlayersAttackedBy(*player)) SetLastAttacker(*other, nullptr);
     // A wreck has given its parts away.
     if (player->nProjects > 0) RemoveRiders(BodyOf(*player), record);
 

@@ -130,9 +130,7 @@ void SetNearestPlayer(AI& ai, Player* player) {
 }
 
 void ForgetPlayer(const Player& player) {
-    for (Player* other : PlayersLookingFor(player)) {
-        if (IsListed(*other)) SetTarget(*other, nullptr);
-    }
+    for (Player* other : PlayersLookingFor(player)) SetTarget(*other, nullptr);
     if (const auto found = AIsNearTo.find(&player); found != AIsNearTo.end()) {
         for (AI* ai : found->second) ai->NearestPlayer = nullptr;
         AIsNearTo.erase(found);

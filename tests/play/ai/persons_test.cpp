@@ -141,6 +141,21 @@ TEST(Persons, EveryFighterHurtsItsTarget) {
     }
 }
 
+// A player out of the list, such as a parked vehicle, must not keep a target or an attacker whose record is freed.
+TEST(Persons, ADeletedPlayerIsForgottenByThoseOutOfTheListToo) {
+    EmptyIsland play;
+    Player& parked = AddPuppet(Vakt1, kOpenGround);
+    Player& victim = AddPuppet(Vakt2, kOpenGround + Vec3{0, 0, 200});
+    SetLookFor(parked, &victim);
+    SetLastAttacker(parked, &victim);
+    RemoveOrderPlayer(parked);
+    DeletePlayer(&victim, Record::Free);
+    EXPECT_EQ(parked.LookFor, nullptr);
+    EXPECT_EQ(parked.LastAttacker, nullptr);
+    AddOrderPlayer(&parked);
+    DeletePlayer(&parked, Record::Free);
+}
+
 TEST(Persons, AGuardThrowsCrouchesAndRolls) {
     EmptyIsland play;
     Player& guard = AddPuppet(Vakt1, kOpenGround);
