@@ -37,6 +37,8 @@ Project& NewProjectRecord() {
 // and some that have been taken since. A search unmarks those that it finds taken, and freeing marks them again, so
 // that the searches pass over what stays in use without looking at it.
 struct TypeIndex {
+    static constexpr size_t kMarksPerWord = 64;
+
     std::vector<int> Indices;
     std::vector<uint64_t> Marks; // bit n for Indices[n]
 
@@ -48,18 +50,18 @@ struct TypeIndex {
         const auto found = std::ranges::lower_bound(Indices, index);
         if (found != Indices.end() && *found == index) Mark(found - Indices.begin());
     }
-    void MarkAll() { Marks.assign(Indices.size() / 64 + 1, ~uint64_t{0}); }
+    void MarkAll() { Marks.assign(Indices.size() / kMarksPerWord + 1, ~uint64_t{0}); }
 
     // The first marked index in positions [from, to) that `isFree` accepts, unmarked since it is taken next.
     template <typename IsFree>
     std::optional<int> Take(size_t from, size_t to, IsFree isFree) {
-        for (size_t word = from / 64; word * 64 < to; ++word) {
+        for (size_t word = from / kMarksPerWord; word * kMarksPerWord < to; ++word) {
             uint64_t& bits = Marks[word];
             const uint64_t wanted = Between(from, to, word);
             for (uint64_t candidates = bits & wanted; candidates; candidates &= candidates - 1) {
                 const int bit = std::countr_zero(candidates);
                 bits &= ~(uint64_t{1} << bit);
-                if (const int index = Indices[word * 64 + bit]; isFree(index)) return index;
+                if (const int index = Indices[word * kMarksPerWord + bit]; isFree(index)) return index;
             }
         }
         return std::nullopt;
@@ -67,13 +69,14 @@ struct TypeIndex {
 
 private:
     void Mark(size_t position) {
-        if (position / 64 >= Marks.size()) Marks.resize(position / 64 + 1);
-        Marks[position / 64] |= uint64_t{1} << (position % 64);
+        if (position / kMarksPerWord >= Marks.size()) Marks.resize(position / kMarksPerWord + 1);
+        Marks[position / kMarksPerWord] |= uint64_t{1} << (position % kMarksPerWord);
     }
     // The bits of the word whose positions lie in [from, to).
     static uint64_t Between(size_t from, size_t to, size_t word) {
-        const size_t first = std::max(from, word * 64) - word * 64, last = std::min(to, word * 64 + 64) - word * 64;
-        const uint64_t upToLast = last == 64 ? ~uint64_t{0} : (uint64_t{1} << last) - 1;
+        const size_t start = word * kMarksPerWord;
+        const size_t first = std::max(from, start) - start, last = std::min(to, start + kMarksPerWord) - start;
+        const uint64_t upToLast = last == kMarksPerWord ? ~uint64_t{0} : (uint64_t{1} << last) - 1;
         return upToLast & ~((uint64_t{1} << first) - 1);
     }
 };

@@ -1,6 +1,7 @@
 #include "script/ai/ai_list.h"
 
 #include "actors/player_links.h"
+#include "base/backlinks.h"
 #include "base/fatal.h"
 #include "base/text.h"
 #include "game/session/players.h"
@@ -11,7 +12,6 @@
 #include "world/events.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 AI* AIList = nullptr;
 
@@ -19,8 +19,8 @@ namespace {
 
 bool DeletingAllAIs = false;
 
-// The AIs whose nearest player each player is, exactly. Only ever looked up, never walked.
-std::unordered_map<const Player*, std::vector<AI*>> AIsNearTo;
+// The AIs whose nearest player each player is.
+Backlinks<AI, Player> AIsNearTo(&AI::NearestPlayer);
 
 // A vehicle that is mounted on the player, such as a ship's gun.
 Player* FindMountedVehicle(const Player& carrier) {
@@ -118,22 +118,10 @@ void DeleteAllAIs() {
 
 bool IsDeletingAllAIs() { return DeletingAllAIs; }
 
-void SetNearestPlayer(AI& ai, Player* player) {
-    if (ai.NearestPlayer == player) return;
-    if (ai.NearestPlayer) {
-        const auto found = AIsNearTo.find(ai.NearestPlayer);
-        std::erase(found->second, &ai);
-        if (found->second.empty()) AIsNearTo.erase(found);
-    }
-    ai.NearestPlayer = player;
-    if (player) AllocateOrDie("out of mem", [&] { AIsNearTo[player].push_back(&ai); });
-}
+void SetNearestPlayer(AI& ai, Player* player) { AIsNearTo.Set(ai, player); }
 
 void ForgetPlayer(const Player& player) {
     for (Player* other : PlayersLookingFor(player)) SetTarget(*other, nullptr);
-    if (const auto found = AIsNearTo.find(&player); found != AIsNearTo.end()) {
-        for (AI* ai : found->second) ai->NearestPlayer = nullptr;
-        AIsNearTo.erase(found);
-    }
+    AIsNearTo.Forget(player);
     ForgetGunfireOf(player);
 }
