@@ -23,6 +23,8 @@ struct Cell {
     std::vector<Project*> Moving, Static;
 };
 std::array<Cell, kGridSide * kGridSide> CollisionGrid;
+// Whether the walk that filled it has also renewed the collision classes.
+bool ClassesRenewed = false;
 
 // One bit for each pair of projects, so that a pair is tested once however many cells it shares. The bits lie in a
 // triangle whose side grows with the project table, but only a few hundred are set in a tick. So the positions of
@@ -121,11 +123,12 @@ void ForgetContacts(Project& project) {
     project.StoodOnProject = kNoProject;
 }
 
+// Whether a project takes part depends also on its collision mesh, which lies apart from the record.
 void PrefetchForGrid(const Project& project) {
+    __builtin_prefetch(project.CollisionObject);
     if (project.CollisionClass.Has(CollisionBit::Excluded)) return;
     Prefetch(&project.BoxMin, project.BoxValid ? &project.CollisionDisplacement : &project.Right.R);
     __builtin_prefetch(&project.StoodOnProject);
-    __builtin_prefetch(project.CollisionObject);
 }
 
 // The projects of one cell, the moving ones first. Nearly all pairs are told apart by their footprints alone.
@@ -168,29 +171,36 @@ void PushOut(Project& project) {
 
 } // namespace
 
-void BuildCollisionGrid() {
+void BuildCollisionGrid(GridWalk walk) {
     ResizeCollisionMatrix();
     for (Cell& cell : CollisionGrid) {
         cell.Moving.clear();
         cell.Static.clear();
     }
+    const bool renewing = walk == GridWalk::RenewingClasses;
+    ClassesRenewed = renewing;
     ForEachActiveProject(
-        [](Project& project) {
+        [renewing](Project& project) {
             if (project.Owner) ClearTouchedObject(*project.Owner);
-            if (project.CollisionClass.Has(CollisionBit::Excluded)) return;
-            UpdateBoundingBox(project);
-            EnterIntoGrid(project);
-            ForgetContacts(project);
+            if (!project.CollisionClass.Has(CollisionBit::Excluded)) {
+                UpdateBoundingBox(project);
+                EnterIntoGrid(project);
+                ForgetContacts(project);
+            }
+            // Nothing above reads another project's class or changes what this one's depends on, so renewing each
+            // one here comes to the same as renewing them all after the walk.
+            if (renewing) UpdateProjectFlags(project);
         },
         PrefetchForGrid);
 }
 
 void CollideProjects() {
-    // Whether a project takes part depends on its collision mesh, which lies apart from the record.
-    ForEachActiveProject(UpdateProjectFlags, [](const Project& soon) {
-        __builtin_prefetch(&soon.Flags);
-        __builtin_prefetch(soon.CollisionObject);
-    });
+    if (!std::exchange(ClassesRenewed, false)) {
+        ForEachActiveProject(UpdateProjectFlags, [](const Project& soon) {
+            __builtin_prefetch(&soon.Flags);
+            __builtin_prefetch(soon.CollisionObject);
+        });
+    }
     BuildPairs();
     DetectCollisions();
     ForEachActiveProject(PushOut, [](const Project& soon) {

@@ -31,7 +31,7 @@ void RunControlRoutine(Player& player) {
 
 void Collide() {
     gContactCount = 0;
-    BuildCollisionGrid();
+    BuildCollisionGrid(GridWalk::RenewingClasses);
     InTick = true;
     CollideProjects();
     InTick = false;
