@@ -74,9 +74,21 @@ void ConsiderForDisplay(Project& project) {
     DropFromView(project);
 }
 
+// The walk over all records waits for four lines of each, so they are asked for some records ahead.
+constexpr size_t kRecordsAhead = 8;
+
+void FetchForDisplayList(const Project& project) {
+    __builtin_prefetch(&project.Flags);
+    __builtin_prefetch(&project.Position);
+    __builtin_prefetch(&project.CameraDistance);
+    __builtin_prefetch(&project.Radius);
+}
+
 void BuildDisplayList() {
     const Vec3 eye = Camera().Position.R;
-    for (Project* project : Pro) {
+    for (size_t i = 0; i < Pro.size(); ++i) {
+        if (i + kRecordsAhead < Pro.size()) FetchForDisplayList(*Pro[i + kRecordsAhead]);
+        Project* project = Pro[i];
         project->CameraDistance = kOutOfView;
         if (!project->IsActive()) continue;
         project->Position.P = WorldPositionOf(*project) - eye;
