@@ -74,9 +74,21 @@ void ConsiderForDisplay(Project& project) {
     DropFromView(project);
 }
 
+// The walk over all records waits for four lines of each, so they are asked for some records ahead.
+constexpr size_t kRecordsAhead = 8;
+
+void FetchForDisplayList(const Project& project) {
+    __builtin_prefetch(&project.Flags);
+    __builtin_prefetch(&project.Position);
+    __builtin_prefetch(&project.CameraDistance);
+    __builtin_prefetch(&project.Radius);
+}
+
 void BuildDisplayList() {
     const Vec3 eye = Camera().Position.R;
-    for (Project* project : Pro) {
+    for (size_t i = 0; i < Pro.size(); ++i) {
+        if (i + kRecordsAhead < Pro.size()) FetchForDisplayList(*Pro[i + kRecordsAhead]);
+        Project* project = Pro[i];
         project->CameraDistance = kOutOfView;
         if (!project->IsActive()) continue;
         project->Position.P = WorldPositionOf(*project) - eye;
@@ -123,6 +135,24 @@ Heading DrawnHeading(const Project& project) {
     return {project.Dof.R, project.Right.R};
 }
 
+// The transform of a project waits for three records in turn: the lines of the project with its axes and its object,
+// the object, and the object's vertices with their normals. While one project is transformed, each is asked for one
+// project earlier than the one before it needs.
+void FetchForTransform(const Project& project) {
+    const Project* next = project.DisplayNext;
+    const Project* second = next ? next->DisplayNext : nullptr;
+    if (const Project* third = second ? second->DisplayNext : nullptr) {
+        __builtin_prefetch(&third->Dof);
+        __builtin_prefetch(&third->SpinAngles);
+        __builtin_prefetch(&third->DisplayedObject);
+    }
+    if (second) __builtin_prefetch(second->DisplayedObject);
+    const Object* object = next ? next->DisplayedObject : nullptr;
+    if (!object || object->VertexRun.empty()) return;
+    Prefetch(object->VertexRun.data(), &object->VertexRun.back().Colour);
+    if (!object->Normals.empty()) Prefetch(object->Normals.data(), &object->Normals.back());
+}
+
 } // namespace
 
 void CameraPass() {
@@ -130,6 +160,7 @@ void CameraPass() {
     BuildDisplayList();
     CullOffScreenProjects();
     for (Project* project = DisplayList; project; project = project->DisplayNext) {
+        FetchForTransform(*project);
         const Heading heading = DrawnHeading(*project);
         project->Dof.P = RotateToCamera(heading.Dof);
         project->Right.P = RotateToCamera(heading.Right);

@@ -59,13 +59,18 @@ uint8_t LitChannel(uint8_t preLit, float facing, int least, float ambient) {
     return static_cast<uint8_t>(std::clamp(preLit + direct + least, 0, 255));
 }
 
+// The run, where the object has one, spares the wait for the list of pointers.
+Vertex& VertexAt(const Object& object, size_t i) {
+    return object.VertexRun.size() == object.Vertices.size() ? object.VertexRun[i] : *object.Vertices[i];
+}
+
 void AddDirectionalLight(const Object& object, const Transform& transform) {
     const LightFloor least = MinLightColour;
     const ColourFactors ambient = AmbientColour;
     const Vec3 light = LightDirection.P;
     for (size_t i = 0; i < object.Normals.size(); ++i) {
         const float facing = Dot(light, transform.Turn(object.Normals[i]));
-        Rgb& colour = object.Vertices[i]->Colour;
+        Rgb& colour = VertexAt(object, i).Colour;
         colour = {LitChannel(colour.Red, facing, least.Red, ambient.Red),
                   LitChannel(colour.Green, facing, least.Green, ambient.Green),
                   LitChannel(colour.Blue, facing, least.Blue, ambient.Blue)};
@@ -78,23 +83,23 @@ void ProjectToCameraSpace(Project& project) {
     CheckDisplayedObject(project);
     const Object& object = *project.DisplayedObject;
     if (project.Flags.Has(ProjectFlag::InCameraAxes)) {
-        for (Vertex* vertex : object.Vertices) {
-            vertex->P = vertex->R + project.Position.P;
-            vertex->Colour = project.PreLitInt[vertex->Index];
-        }
+        ForEachVertex(object, [&](Vertex& vertex) {
+            vertex.P = vertex.R + project.Position.P;
+            vertex.Colour = project.PreLitInt[vertex.Index];
+        });
         return;
     }
 
     const Transform transform = RotateAxesToCamera(project);
     if (project.ProInx == gLandView) {
-        for (Vertex* vertex : object.Vertices) vertex->P = transform.Apply(WithWave(*vertex));
+        ForEachVertex(object, [&](Vertex& vertex) { vertex.P = transform.Apply(WithWave(vertex)); });
         return;
     }
 
     const bool lit = !project.Flags.Has(ProjectFlag::NotLit);
-    for (Vertex* vertex : object.Vertices) {
-        vertex->P = transform.Apply(vertex->R);
-        vertex->Colour = lit ? project.PreLitInt[vertex->Index] : kWhite;
-    }
+    ForEachVertex(object, [&](Vertex& vertex) {
+        vertex.P = transform.Apply(vertex.R);
+        vertex.Colour = lit ? project.PreLitInt[vertex.Index] : kWhite;
+    });
     if (lit) AddDirectionalLight(object, transform);
 }

@@ -14,6 +14,12 @@ void ForEachListedProject(Visit visit) {
 // asks for each of them some steps before it reaches a face, and for the later two only where the face is visible.
 constexpr size_t kFaceFetchStep = 8;
 
+// What a back end reads of a corner, from its depth to its colour, can lie across two lines of the cache.
+inline void FetchCorner(const Vertex* corner) {
+    __builtin_prefetch(&corner->P);
+    __builtin_prefetch(&corner->Colour);
+}
+
 inline void FetchFaceParts(std::span<Face* const> faces, size_t next) {
     const size_t count = faces.size();
     if (next + 3 * kFaceFetchStep < count) __builtin_prefetch(faces[next + 3 * kFaceFetchStep]);
@@ -27,7 +33,7 @@ inline void FetchFaceParts(std::span<Face* const> faces, size_t next) {
     if (next + kFaceFetchStep < count) {
         const Face& face = *faces[next + kFaceFetchStep];
         if (face.Flags.Has(FaceFlag::Visible)) {
-            for (const Vertex* corner : face.Corners) __builtin_prefetch(&corner->P);
+            for (const Vertex* corner : face.Corners) FetchCorner(corner);
         }
     }
 }
