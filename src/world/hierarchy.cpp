@@ -7,6 +7,7 @@
 #include "world/views.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Rotation {
     Vec3 operator*(Vec3 v) const { return {Dot(Rows[0], v), Dot(Rows[1], v), Dot(Rows[2], v)}; }
 };
 
-Rotation RotationAbout(Vec3 axis, float angle) {
+Rotation TurnAbout(Vec3 axis, float angle) {
     const auto [x, y, z] = axis;
     const float c = Cos(angle), s = Sin(angle);
     // The clamp distorts turns of more than a quarter about a slanted axis. Levels may be built around that.
@@ -34,6 +35,23 @@ Rotation RotationAbout(Vec3 axis, float angle) {
     return {{{x * x + c * (1 - x * x), d * x * y + z * s, d * x * z - y * s},
              {d * x * y - z * s, y * y + c * (1 - y * y), d * y * z + x * s},
              {d * x * z + y * s, d * y * z - x * s, z * z + c * (1 - z * z)}}};
+}
+
+// Every item that lies about spins by the same turn each tick, so the last turn is kept, by the exact bits of what
+// made it: a signed zero gives other bits in the product. Ticks may run on another thread, which keeps its own.
+Rotation RotationAbout(Vec3 axis, float angle) {
+    struct Turn {
+        Vec3 Axis;
+        float Angle;
+    };
+    thread_local Turn last{{}, 0};
+    thread_local Rotation lastRotation{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}; // as TurnAbout gives it for the turn above
+    const Turn turn{axis, angle};
+    if (std::memcmp(&turn, &last, sizeof turn) != 0) {
+        last = turn;
+        lastRotation = TurnAbout(axis, angle);
+    }
+    return lastRotation;
 }
 
 void RotateTree(Project& project, const Rotation& rotation, bool turnsPosition) {

@@ -147,6 +147,24 @@ TEST_F(Motion, DragSlowsAsTheSquareOfTheSpeedButNeverTurnsAMotionRound) {
     }
 }
 
+// Spins of one turn follow each other in the walk, and another lies between them in the next tick.
+TEST_F(Motion, EachSpinTurnsItsOwnProjectByItsOwnTurn) {
+    Begin();
+    const auto spinner = [](float x, Vec3 spin) -> Project& {
+        Project& cube = Spawn("cube", {x, 0, 0});
+        ClearFlags(cube, ProjectFlag::Moving);
+        cube.AngularVelocity = spin;
+        return cube;
+    };
+    const Project& first = spinner(0, {0, 0.05f, 0});
+    const Project& second = spinner(50, {0, 0.05f, 0});
+    const Project& other = spinner(100, {0.05f, 0, 0});
+    Run(20); // a radian
+    EXPECT_THAT(first.Dof.R, IsWithin(1e-4f, Vec3{-Sin(1), 0, Cos(1)}));
+    EXPECT_TRUE(second.Dof.R == first.Dof.R && second.Right.R == first.Right.R);
+    EXPECT_THAT(other.Dof.R, IsWithin(1e-4f, Vec3{0, Sin(1), Cos(1)}));
+}
+
 TEST_F(Motion, AWalkerLeavingTheLandIsPutBackAndAShotDies) {
     Begin(SlopingLand());
     Project& walker = Weightless(Spawn("Tetra", {985, -20, 20}, {10, 0, 0}));

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-std::vector<VCha> VChaList;
+ChannelList VChaList;
 
 namespace {
 
@@ -43,8 +43,7 @@ void AddVCha(Sound& sound, Project& project, float volume, float range) {
         std::printf("%s", DuplicationComplaint(result));
         FatalError("Cannot allocate virtual channel.");
     }
-    AllocateOrDie("Could not allocate single soundchannel!",
-                  [&] { VChaList.insert(VChaList.begin(), std::move(channel)); });
+    AllocateOrDie("Could not allocate single soundchannel!", [&] { VChaList.push_front(std::move(channel)); });
     ++project.SoundChannels;
 }
 
@@ -82,7 +81,7 @@ void StopProjectSounds(Project& project) {
     FreeChannels([&](const VCha& channel) { return channel.Project == &project; });
 }
 
-std::vector<VCha>::iterator FreeVCha(std::vector<VCha>::iterator channel) {
+ChannelList::iterator FreeVCha(ChannelList::iterator channel) {
     Sound& sound = *channel->Sound;
     --channel->Project->SoundChannels;
     const auto next = VChaList.erase(channel);

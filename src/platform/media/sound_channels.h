@@ -3,6 +3,8 @@
 
 #include "platform/media/sound_table.h"
 
+#include <deque>
+
 struct VCha {
     ::Project* Project;
     ::Sound* Sound;
@@ -18,14 +20,16 @@ struct VCha {
     std::unique_ptr<host::SoundBuffer> Buffer; // a duplicate of the sound's
 };
 
-// Loudest first after each update; new channels enter at the front.
-extern std::vector<VCha> VChaList;
+// Loudest first after each update; new channels enter at the front. A battle keeps a thousand of them, so they are
+// not one block that each new channel would move.
+using ChannelList = std::deque<VCha>;
+extern ChannelList VChaList;
 
 // PlayFX without the loader thread.
 void PlayAtOnce(std::string_view name, Project& project, float volume, float range, SoundFlags flags);
 
 // Returns the next channel. A background-loaded sound goes with its last one.
-std::vector<VCha>::iterator FreeVCha(std::vector<VCha>::iterator channel);
+ChannelList::iterator FreeVCha(ChannelList::iterator channel);
 
 // Frees the channels for which `doomed` holds. It is asked once for each, and may change the channel.
 template <typename Test>
