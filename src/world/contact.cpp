@@ -104,6 +104,15 @@ void ShareContact(Party face, Party vertex, Vec3 normal, const FaceCrossing& cro
     if (face.Part.IsActive() && vertex.Part.IsActive()) ContactResponse(face, vertex, impactOf(share - 1));
 }
 
+// The corner of the project's box that lies furthest along the normal. While the box is valid, it holds the collision
+// vertices' P parts, and no vertex lies further: a rounded dot product grows with each coordinate as the exact one
+// does.
+Vec3 FurthestCorner(const Project& project, Vec3 normal) {
+    const auto pick = [](float along, float low, float high) { return along >= 0 ? high : low; };
+    return {pick(normal.X, project.BoxMin.X, project.BoxMax.X), pick(normal.Y, project.BoxMin.Y, project.BoxMax.Y),
+            pick(normal.Z, project.BoxMin.Z, project.BoxMax.Z)};
+}
+
 } // namespace
 
 std::optional<FaceCrossing> SegmentCrossesFace(const Face& face, Vec3 normal, Vec3 start, Vec3 end) {
@@ -122,16 +131,18 @@ bool VertexFaceContact(Project& faceOwner, const Face& face, Vec3 normal, Projec
     // Nothing can cross a face that the project was already behind.
     const Vec3& origin = face.Corners[0]->P;
     if (!(Dot(origin - vertexOwner.WorldPosition.R, normal) > 0)) return false;
+    if (vertexOwner.BoxValid && Dot(FurthestCorner(vertexOwner, normal) - origin, normal) < 0) return false;
 
-    bool touched = false;
-    for (const Vertex* vertex : vertexOwner.CollisionObject->Vertices) {
-        if (Dot(vertex->P - origin, normal) < 0) continue; // as most are: still outside
-        const auto crossing = SegmentCrossesFace(face, normal, vertexOwner.WorldPosition.R, vertex->P);
-        if (!crossing) continue;
+    bool touched = false, freed = false;
+    ForEachVertex(*vertexOwner.CollisionObject, [&](const Vertex& vertex) {
+        if (freed || Dot(vertex.P - origin, normal) < 0) return; // as most are: still outside
+        const auto crossing = SegmentCrossesFace(face, normal, vertexOwner.WorldPosition.R, vertex.P);
+        if (!crossing) return;
         // An earlier contact's callback or script may have freed either of them.
-        if (!faceOwner.IsActive() || !vertexOwner.IsActive()) break;
+        freed = !faceOwner.IsActive() || !vertexOwner.IsActive();
+        if (freed) return;
         ShareContact({faceOwner, RootOf(faceOwner)}, {vertexOwner, RootOf(vertexOwner)}, normal, *crossing);
         touched = true;
-    }
+    });
     return touched;
 }

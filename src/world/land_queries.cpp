@@ -46,19 +46,23 @@ Vec3 CentreOf(const Face& face) {
 
 // Goes from face to face toward the point. None when no way leads there.
 Face* WalkLandFace(Face& face, Vec3 point, const LandEdge* cameFrom = nullptr, int depth = 0) {
+    // A way through a corner forks, and the forks meet again: without this they would double at every corner.
     if (depth == 0) {
         WalkPathLength = 0;
         ++WalkNumber;
+    } else if (std::exchange(LandFaceOf(face).LastWalk, WalkNumber) == WalkNumber) {
+        return nullptr;
     }
-    // A way through a corner forks, and the forks meet again: without this they would double at every corner.
-    if (std::exchange(LandFaceOf(face).LastWalk, WalkNumber) == WalkNumber) return nullptr;
     WalkPathLength = std::min(WalkPathLength + 1, kMaxWalkPath);
     WalkPath[WalkPathLength - 1] = &face;
     if (depth >= kMaxWalkDepth) return nullptr;
     if (VertexInsideFaceRXZ(&face, point)) return &face;
 
+    // Most walks end on the face they start from, and the first face needs its mark only when the walk leaves it.
+    LandFace& land = LandFaceOf(face);
+    land.LastWalk = WalkNumber;
     const Vec3 centre = CentreOf(face);
-    for (const LandEdge* edge : LandFaceOf(face).Edges) {
+    for (const LandEdge* edge : land.Edges) {
         if (edge == cameFrom || !SegmentsCross(edge->A->R, edge->B->R, centre, point)) continue;
         Face* next = edge->LandBeyond(face);
         if (!next) {
