@@ -177,4 +177,12 @@ TEST_F(AIMap, SearchesAgainOnceThePlayerToAvoidHasMoved) {
     EXPECT_THAT(Search(ai, {5, 10}, {17, 10}), testing::Not(testing::Contains(MapCell{11, 10})));
     standAt({11, 20});
     EXPECT_EQ(Search(ai, {5, 10}, {17, 10}), straight);
+    // With nobody to avoid, then with somebody on the way, far away, and on the way again.
+    EXPECT_EQ(Search(AI{}, {5, 10}, {17, 10}), straight);
+    standAt({11, 10});
+    EXPECT_THAT(Search(ai, {5, 10}, {17, 10}), testing::Not(testing::Contains(MapCell{11, 10})));
+    standAt({40, 50});
+    EXPECT_EQ(Search(ai, {5, 10}, {17, 10}), straight);
+    standAt({16, 10});
+    EXPECT_THAT(Search(ai, {5, 10}, {17, 10}), testing::Not(testing::Contains(MapCell{16, 10})));
 }
