@@ -10,9 +10,8 @@
 namespace {
 
 constexpr int kMaxNodes = 16384;
-// Cells share a bucket only when they lie this far apart, which a search of a few hundred nodes seldom spans. The
-// table is kept small so that it stays in the nearest cache.
-constexpr unsigned kHashSide = 32;
+// Kept small so that the table stays in the nearest cache.
+constexpr int kHashBits = 10;
 constexpr int kBlockedCost = 1000000;
 // A known node is not reached anew through three blocked cells.
 constexpr int kHopelessCost = 3 * kBlockedCost;
@@ -91,7 +90,7 @@ int NodeDistance(MapCell a, MapCell b) {
 // pages of nodes that no search reaches are never touched; the first NodeCount are in use.
 std::vector<AStarNode> NodeList;
 int NodeCount = 0;
-std::array<AStarNode*, kHashSide * kHashSide> NodeHash;
+std::array<AStarNode*, 1 << kHashBits> NodeHash;
 // The most promising node last.
 std::vector<AStarNode*> OpenList;
 
@@ -124,8 +123,11 @@ public:
     const CellBox& AskedCells() const { return Asked; }
 
 private:
+    // Mixed by a multiplication, since a search runs a long way along a row or a column: wrapping each at a power of
+    // two would put the cells of such a band in few buckets.
     static AStarNode*& BucketOf(MapCell cell) {
-        return NodeHash[cell.Row % kHashSide * kHashSide + cell.Column % kHashSide];
+        const uint32_t key = static_cast<uint32_t>(cell.Row) << 16 ^ static_cast<uint32_t>(cell.Column);
+        return NodeHash[key * 2654435769u >> (32 - kHashBits)];
     }
 
     AStarNode* FindNodeInHash(MapCell cell) {
