@@ -101,7 +101,7 @@ public:
             NodeList.reserve(kMaxNodes);
             OpenList.reserve(kMaxNodes);
         });
-        for (const AStarNode& node : std::span(NodeList).first(NodeCount)) BucketOf(node.Cell) = nullptr;
+        NodeHash.fill(nullptr);
         NodeCount = 0;
         OpenList.clear();
     }
