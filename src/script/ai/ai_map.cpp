@@ -19,6 +19,9 @@ std::string BitsPath;
 std::string BytesPath;
 
 int CellCount() { return AIMap.Width * AIMap.Height; }
+size_t RowBytes() { return CellCount() / 8; }
+// The files count cells row after row.
+MapCell CellNumbered(int number) { return {number % AIMap.Width, number / AIMap.Width}; }
 
 void PrintFrame(const char* routine) {
     std::printf("-- %s --\n", routine);
@@ -41,9 +44,8 @@ void ReadAIMap(ByteSpan file) {
     AIMap.Scale = {in.FiniteF32(), 0, in.FiniteF32()};
     AIMap.Origin = {in.FiniteF32(), 0, in.FiniteF32()};
     in.Require(AIMap.Scale.X > 0 && AIMap.Scale.Z > 0 && IsFinite(AIMapToWorld({width, height})), "its scale is wrong");
-    if (in.Remaining() < AIMap.Bits.size()) FatalError("Could not load aimap dat file");
-    const ByteSpan bits = in.Take(AIMap.Bits.size());
-    AIMap.Bits.assign(bits.begin(), bits.end());
+    if (in.Remaining() < RowBytes()) FatalError("Could not load aimap dat file");
+    ReadMapRows(AIMap, in.Take(RowBytes()));
     PrintFrame("LoadAIMap");
 }
 
@@ -52,7 +54,7 @@ bool WriteAIMap() {
     out.I32(AIMap.Width);
     out.I32(AIMap.Height);
     for (const float value : {AIMap.Scale.X, AIMap.Scale.Z, AIMap.Origin.X, AIMap.Origin.Z}) out.F32(value);
-    out.Append(AIMap.Bits);
+    out.Append(MapRows(AIMap));
     return WriteDataFile(BitsPath, out.Data());
 }
 
@@ -60,15 +62,15 @@ void ReadAIMap8Bit() {
     const std::optional<Bytes> cells = OpenDataFile(BytesPath);
     if (!cells) return;
     if (std::ssize(*cells) < CellCount()) FatalError("8bit aimap size does not fit the 1-bit version");
-    AIMap.Bits.assign(AIMap.Bits.size(), kAllFree);
+    AIMap.Bits = FreeMapBits(AIMap.Width, AIMap.Height);
     for (int number = 0; number < CellCount(); ++number) {
-        if ((*cells)[number] == 0) AIMap.Block(number);
+        if ((*cells)[number] == 0) AIMap.Block(CellNumbered(number));
     }
 }
 
 void WriteAIMap8Bit() {
     Bytes cells = AllocateOrDie("out of mem", [] { return Bytes(CellCount()); });
-    for (int number = 0; uint8_t & cell : cells) cell = AIMap.IsFree(number++) ? kAllFree : 0;
+    for (int number = 0; uint8_t & cell : cells) cell = AIMap.IsFree(CellNumbered(number++)) ? kAllFree : 0;
     if (!WriteDataFile(BytesPath, cells)) FatalError("could not write ai map 8-bit map");
 }
 
@@ -87,7 +89,7 @@ void SetupAIMap(std::string_view cacheName, int width, int height, int threshold
     BytesPath = std::string(cacheName) + "_8bit.raw";
     AIMap = {.Width = width, .Height = height, .Threshold = threshold};
     ++Version;
-    AllocateOrDie("Out of memory", [] { AIMap.Bits.assign(CellCount() / 8, kAllFree); });
+    AllocateOrDie("Out of memory", [] { AIMap.Bits = FreeMapBits(AIMap.Width, AIMap.Height); });
 
     if (const std::optional<Bytes> file = OpenDataFile(BitsPath)) {
         ReadAIMap(*file);
@@ -126,5 +128,5 @@ int AIMapVersion() { return Version; }
 
 CostClass GetAIMapCell(MapCell cell) {
     if (!AIMap.Contains(cell)) return CostClass::OffMap;
-    return AIMap.IsFree(AIMap.NumberOf(cell)) ? CostClass::Free : CostClass::Blocked;
+    return AIMap.IsFree(cell) ? CostClass::Free : CostClass::Blocked;
 }

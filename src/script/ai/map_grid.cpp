@@ -48,8 +48,7 @@ struct Box {
 void BlockAIMapCell(MapGrid& grid, MapCell cell) {
     if (cell.Column < 1 || cell.Row < 1 || cell.Column >= grid.Width - 1 || cell.Row >= grid.Height - 1) return;
     for (int row = cell.Row - 1; row <= cell.Row + 1; ++row) {
-        for (int column = cell.Column - 1; column <= cell.Column + 1; ++column)
-            grid.Block(grid.NumberOf({column, row}));
+        for (int column = cell.Column - 1; column <= cell.Column + 1; ++column) grid.Block({column, row});
     }
 }
 
@@ -99,6 +98,31 @@ bool IsInTheWay(const Face& face, float footY) {
 }
 
 } // namespace
+
+Bytes FreeMapBits(int width, int height) {
+    return Bytes(static_cast<size_t>((width + 7) / 8) * ((height + 7) / 8) * 8, 0xff);
+}
+
+// Most bytes have every cell free.
+void ReadMapRows(MapGrid& grid, ByteSpan rows) {
+    grid.Bits = FreeMapBits(grid.Width, grid.Height);
+    for (size_t byte = 0; byte < rows.size(); ++byte) {
+        if (rows[byte] == 0xff) continue;
+        for (int bit = 0; bit < 8; ++bit) {
+            const int number = static_cast<int>(byte * 8) + bit;
+            if (!(rows[byte] >> bit & 1)) grid.Block({number % grid.Width, number / grid.Width});
+        }
+    }
+}
+
+Bytes MapRows(const MapGrid& grid) {
+    Bytes rows(static_cast<size_t>(grid.Width) * grid.Height / 8, 0xff);
+    for (int number = 0; number < std::ssize(rows) * 8; ++number) {
+        if (!grid.IsFree({number % grid.Width, number / grid.Width}))
+            rows[number / 8] &= static_cast<uint8_t>(~(1 << number % 8));
+    }
+    return rows;
+}
 
 void SetAIMapBBoxFromObject(MapGrid& grid, Project& project) {
     const Object* mesh = ProjectToWorldSpace(project);

@@ -5,13 +5,13 @@
 #include "script/ai/senses.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int kMaxNodes = 16384;
-// Cells share a bucket only when they lie this far apart, which a search of a few hundred nodes seldom spans. The
-// table is kept small so that it stays in the nearest cache.
-constexpr unsigned kHashSide = 32;
+// Kept small so that the table stays in the nearest cache.
+constexpr int kHashBits = 10;
 constexpr int kBlockedCost = 1000000;
 // A known node is not reached anew through three blocked cells.
 constexpr int kHopelessCost = 3 * kBlockedCost;
@@ -24,8 +24,25 @@ struct CellBox {
     bool Contains(MapCell cell) const {
         return cell.Column >= Min.Column && cell.Column <= Max.Column && cell.Row >= Min.Row && cell.Row <= Max.Row;
     }
+    bool IsEmpty() const { return Min.Column > Max.Column || Min.Row > Max.Row; }
+    // Grows the box from none as well, whose corners lie beyond every cell.
+    void Include(MapCell cell) {
+        Min = {std::min(Min.Column, cell.Column), std::min(Min.Row, cell.Row)};
+        Max = {std::max(Max.Column, cell.Column), std::max(Max.Row, cell.Row)};
+    }
+    // The cells in both; all empty boxes come out the same.
+    CellBox Within(const CellBox& other) const;
     friend bool operator==(const CellBox&, const CellBox&) = default;
 };
+
+constexpr int kBeyond = std::numeric_limits<int>::max();
+constexpr CellBox kNoCells{{kBeyond, kBeyond}, {-kBeyond, -kBeyond}};
+
+CellBox CellBox::Within(const CellBox& other) const {
+    const CellBox both{{std::max(Min.Column, other.Min.Column), std::max(Min.Row, other.Min.Row)},
+                       {std::min(Max.Column, other.Max.Column), std::min(Max.Row, other.Max.Row)}};
+    return both.IsEmpty() ? kNoCells : both;
+}
 
 // The cells of the nearest player, and a margin around them that grows with a vehicle's speed.
 struct AvoidBoxes {
@@ -35,6 +52,8 @@ struct AvoidBoxes {
         if (!Outer.Contains(cell)) return CostClass::Free;
         return Inner.Contains(cell) ? CostClass::Blocked : CostClass::Crowded;
     }
+    // They cost the same in the cells of `box` as any boxes with the same part of them there.
+    AvoidBoxes Within(const CellBox& box) const { return {Inner.Within(box), Outer.Within(box)}; }
     friend bool operator==(const AvoidBoxes&, const AvoidBoxes&) = default;
 };
 
@@ -71,7 +90,7 @@ int NodeDistance(MapCell a, MapCell b) {
 // pages of nodes that no search reaches are never touched; the first NodeCount are in use.
 std::vector<AStarNode> NodeList;
 int NodeCount = 0;
-std::array<AStarNode*, kHashSide * kHashSide> NodeHash;
+std::array<AStarNode*, 1 << kHashBits> NodeHash;
 // The most promising node last.
 std::vector<AStarNode*> OpenList;
 
@@ -82,7 +101,7 @@ public:
             NodeList.reserve(kMaxNodes);
             OpenList.reserve(kMaxNodes);
         });
-        for (const AStarNode& node : std::span(NodeList).first(NodeCount)) BucketOf(node.Cell) = nullptr;
+        NodeHash.fill(nullptr);
         NodeCount = 0;
         OpenList.clear();
     }
@@ -100,9 +119,15 @@ public:
         return first;
     }
 
+    // The free cells whose cost near the player to avoid was asked.
+    const CellBox& AskedCells() const { return Asked; }
+
 private:
+    // Mixed by a multiplication, since a search runs a long way along a row or a column: wrapping each at a power of
+    // two would put the cells of such a band in few buckets.
     static AStarNode*& BucketOf(MapCell cell) {
-        return NodeHash[cell.Row % kHashSide * kHashSide + cell.Column % kHashSide];
+        const uint32_t key = static_cast<uint32_t>(cell.Row) << 16 ^ static_cast<uint32_t>(cell.Column);
+        return NodeHash[key * 2654435769u >> (32 - kHashBits)];
     }
 
     AStarNode* FindNodeInHash(MapCell cell) {
@@ -134,9 +159,12 @@ private:
         return node;
     }
 
-    int GetCellCost(AStarNode& node) const {
+    int GetCellCost(AStarNode& node) {
         node.Cost = GetAIMapCell(node.Cell);
-        if (node.Cost == CostClass::Free) node.Cost = Avoid.GetAvoidCost(node.Cell);
+        if (node.Cost == CostClass::Free) {
+            Asked.Include(node.Cell);
+            node.Cost = Avoid.GetAvoidCost(node.Cell);
+        }
         const bool walkable = node.Cost == CostClass::Free || node.Cost == CostClass::Crowded;
         return walkable ? static_cast<int>(node.Cost) : kBlockedCost;
     }
@@ -156,6 +184,7 @@ private:
 
     const AvoidBoxes Avoid;
     const MapCell Goal;
+    CellBox Asked = kNoCells;
 };
 
 // Keeps the nodes nearest the start. Returns the number of records written, from the first.
@@ -178,18 +207,24 @@ struct SearchInputs {
     AvoidBoxes Avoid;
     int MaxExpansions = 0;
     int MapVersion = -1;
-
-    friend bool operator==(const SearchInputs&, const SearchInputs&) = default;
 };
 
 struct RememberedSearch {
     SearchInputs Inputs;
+    CellBox Asked;   // of the search
     int Written = 0; // records of the path, from the first
     Path Waypoints;
+
+    // The cells to avoid matter only where the search asked about them; elsewhere they may have moved.
+    bool Answers(const SearchInputs& inputs) const {
+        return Inputs.Start == inputs.Start && Inputs.Goal == inputs.Goal &&
+               Inputs.MaxExpansions == inputs.MaxExpansions && Inputs.MapVersion == inputs.MapVersion &&
+               Inputs.Avoid.Within(Asked) == inputs.Avoid.Within(Asked);
+    }
 };
 
-// An AI whose path stays obstructed asks again every tick, and mostly from the same cell for the same goal with the
-// same cells to avoid: a fifth of all searches repeat one of the last hundred.
+// An AI whose path stays obstructed asks again every tick, and mostly from the same cell for the same goal: a fifth of
+// all searches repeat one of the last hundred, and as many more differ only in cells to avoid that they never reach.
 constexpr size_t kRememberedSearches = 128;
 std::array<RememberedSearch, kRememberedSearches> Remembered;
 // Start and goal folded into a word, one for each remembered search: a look-up reads only these unless one matches.
@@ -206,15 +241,16 @@ uint32_t PrintOf(const SearchInputs& inputs) {
 const RememberedSearch* Recall(const SearchInputs& inputs) {
     const uint32_t print = PrintOf(inputs);
     for (size_t index = 0; index < kRememberedSearches; ++index) {
-        if (RememberedPrints[index] == print && Remembered[index].Inputs == inputs) return &Remembered[index];
+        if (RememberedPrints[index] == print && Remembered[index].Answers(inputs)) return &Remembered[index];
     }
     return nullptr;
 }
 
-void Remember(const SearchInputs& inputs, const Path& path, int written) {
+void Remember(const SearchInputs& inputs, const CellBox& asked, const Path& path, int written) {
     RememberedPrints[NextRemembered] = PrintOf(inputs);
     RememberedSearch& search = Remembered[NextRemembered];
     search.Inputs = inputs;
+    search.Asked = asked;
     search.Written = written;
     std::copy_n(path.begin(), written, search.Waypoints.begin());
     NextRemembered = (NextRemembered + 1) % kRememberedSearches;
@@ -227,7 +263,9 @@ bool FindPath(const AI& ai, MapCell start, MapCell goal, Path& path, int maxExpa
     if (const RememberedSearch* known = Recall(inputs)) {
         std::copy_n(known->Waypoints.begin(), known->Written, path.begin());
     } else {
-        Remember(inputs, path, MakePath(Search(inputs.Avoid, goal).Run(start, maxExpansions), path));
+        Search search(inputs.Avoid, goal);
+        const int written = MakePath(search.Run(start, maxExpansions), path);
+        Remember(inputs, search.AskedCells(), path, written);
     }
     return GetAIMapCell(goal) == CostClass::Free;
 }

@@ -18,11 +18,12 @@ constexpr int kSize = 64;
 
 class AIMap : public testing::Test {
 protected:
-    // Cells of two units from (-8, 16), all free but the first.
+    // Cells of two units from (-8, 16), all free but the first and column 10 of row 9.
     static Bytes MapFile() {
         Bytes file = {kSize, 0, 0,    0, kSize, 0, 0,    0, 0, 0,    0,    0x3f, 0,
                       0,     0, 0x3f, 0, 0,     0, 0xc1, 0, 0, 0x80, 0x41, 0xfe};
         file.resize(24 + kSize * kSize / 8, 0xff);
+        file[24 + (9 * kSize + 10) / 8] = 0xfb;
         return file;
     }
 
@@ -67,6 +68,9 @@ TEST_F(AIMap, IsReadFromItsFile) {
     EXPECT_EQ(AIMapToWorld({3, 1}), (Vec3{-2, 0, 18}));
     EXPECT_EQ(GetAIMapCell({0, 0}), CostClass::Blocked);
     EXPECT_EQ(GetAIMapCell({7, 0}), CostClass::Free);
+    EXPECT_EQ(GetAIMapCell({10, 9}), CostClass::Blocked);
+    EXPECT_EQ(GetAIMapCell({10, 8}), CostClass::Free);
+    EXPECT_EQ(GetAIMapCell({9, 9}), CostClass::Free);
     EXPECT_EQ(GetAIMapCell({kSize, 0}), CostClass::OffMap);
 }
 
@@ -102,10 +106,10 @@ TEST_F(AIMap, BlocksSteepGroundAndWhatStandsInTheWay) {
     for (const auto& each : cases) tree.AddModel(each.Name, {each.Shape, each.Shape});
     tree.Write();
     for (const auto& each : cases) {
-        MapGrid grid{kSize, kSize, Bytes(kSize * kSize / 8, 0xff), kAIMapThreshold, {-20, 0, -20}};
+        MapGrid grid{kSize, kSize, FreeMapBits(kSize, kSize), kAIMapThreshold, {-20, 0, -20}};
         AddObjectToAIMap(grid, GetProject(each.Name), each.IsObject);
-        EXPECT_EQ(!grid.IsFree(grid.NumberOf({30, 30})), each.Blocks) << each.Name;
-        EXPECT_TRUE(grid.IsFree(grid.NumberOf({45, 30}))) << each.Name;
+        EXPECT_EQ(!grid.IsFree({30, 30}), each.Blocks) << each.Name;
+        EXPECT_TRUE(grid.IsFree({45, 30})) << each.Name;
     }
 }
 
@@ -177,4 +181,12 @@ TEST_F(AIMap, SearchesAgainOnceThePlayerToAvoidHasMoved) {
     EXPECT_THAT(Search(ai, {5, 10}, {17, 10}), testing::Not(testing::Contains(MapCell{11, 10})));
     standAt({11, 20});
     EXPECT_EQ(Search(ai, {5, 10}, {17, 10}), straight);
+    // With nobody to avoid, then with somebody on the way, far away, and on the way again.
+    EXPECT_EQ(Search(AI{}, {5, 10}, {17, 10}), straight);
+    standAt({11, 10});
+    EXPECT_THAT(Search(ai, {5, 10}, {17, 10}), testing::Not(testing::Contains(MapCell{11, 10})));
+    standAt({40, 50});
+    EXPECT_EQ(Search(ai, {5, 10}, {17, 10}), straight);
+    standAt({16, 10});
+    EXPECT_THAT(Search(ai, {5, 10}, {17, 10}), testing::Not(testing::Contains(MapCell{16, 10})));
 }
