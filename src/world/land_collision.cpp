@@ -17,26 +17,16 @@ constexpr size_t kMaxCheckedFaces = 256;
 // Of the reach, far more than the disc test's rounding can take away.
 constexpr float kRoundingRoom = 1.0f / 1024;
 
+// The faces that the current project's test has come to.
+std::vector<Face*> CheckedFaces;
 // A copy of the walk's path: a hit callback may search for other projects' faces.
 std::vector<Face*> PathFaces;
-uint32_t TestNumber = 0;
-
-// A face whose LastTest holds it has been checked in this test.
-uint32_t NextTestNumber() {
-    if (++TestNumber == 0) {
-        for (LandReach& land : LandReaches) land.LastTest = 0;
-        TestNumber = 1;
-    }
-    return TestNumber;
-}
 
 struct LandTest {
     Project& Landscape;
     Project& Mover;
     float ReachSq;
     float ClearReach; // beyond this the disc test would find a face apart, with room for its rounding
-    uint32_t Number = NextTestNumber();
-    size_t CheckedFaces = 0; // that it has come to
 };
 
 // For a project that is too large for the land test.
@@ -57,23 +47,24 @@ void CollideWithFace(const LandTest& test, Face& face) {
 }
 
 // Spreads from the faces on the project's path to all those within its reach.
-void CheckLandFace(LandTest& test, LandReach& land, bool onPath) {
-    if (land.LastTest == test.Number || !test.Mover.IsActive()) return;
-    if (test.CheckedFaces == kMaxCheckedFaces) return StopColliding(test.Mover);
-    land.LastTest = test.Number;
-    ++test.CheckedFaces;
+void CheckLandFace(const LandTest& test, Face& face, bool onPath) {
+    if ((face.ViewState & kChecked) || !test.Mover.IsActive()) return;
+    if (CheckedFaces.size() == kMaxCheckedFaces) return StopColliding(test.Mover);
+    face.ViewState |= kChecked;
+    CheckedFaces.push_back(&face);
 
-    // Most neighbours lie well clear of a small project, and the sides tell that without the face.
-    const Vec3 centre = test.Mover.WorldPosition.P;
-    if (!onPath && land.LiesBeyond(centre, test.ClearReach)) return;
-    Face& face = *land.Face;
     if (face.Flags.Has(FaceFlag::Hidden)) return;
-    if (!onPath && FaceIntersectDiscRXZ(&face, centre, test.ReachSq) == DiscOverlap::Apart) return;
+    if (!onPath) {
+        const Vec3 centre = test.Mover.WorldPosition.P;
+        // Most neighbours lie well clear of a small project, and the sides tell that at a glance.
+        if (LandFaceOf(face).LiesBeyond(centre, test.ClearReach)) return;
+        if (FaceIntersectDiscRXZ(&face, centre, test.ReachSq) == DiscOverlap::Apart) return;
+    }
     CollideWithFace(test, face);
 
-    for (const int neighbour : land.Neighbours) CheckLandFace(test, LandReaches[neighbour], false);
-    if (!test.Mover.Flags.Has(ProjectFlag::Floats)) return;
-    if (Face* water = LandFaceOf(face).Water) CheckLandFace(test, LandReachOf(*water), false);
+    ForEachLandNeighbour(face, [&](Face& neighbour) { CheckLandFace(test, neighbour, false); });
+    Face* water = LandFaceOf(face).Water;
+    if (water && test.Mover.Flags.Has(ProjectFlag::Floats)) CheckLandFace(test, *water, false);
 }
 
 void DetectCollision(Project& landscape, Project& project) {
@@ -84,9 +75,12 @@ void DetectCollision(Project& landscape, Project& project) {
     UpdateBoundingBox(project);
     const Vec3 extent = project.BoxMax - project.BoxMin;
     const float reach = std::max(extent.X, extent.Z);
-    LandTest test{landscape, project, Square(reach), reach * (1 + kRoundingRoom) + 1};
+    const LandTest test{landscape, project, Square(reach), reach * (1 + kRoundingRoom) + 1};
     project.HitVerdict = kHitNotAsked;
-    for (Face* face : PathFaces) CheckLandFace(test, LandReachOf(*face), true);
+    for (Face* face : PathFaces) CheckLandFace(test, *face, true);
+
+    for (Face* face : CheckedFaces) face->ViewState &= ~kChecked;
+    CheckedFaces.clear();
 }
 
 void PrefetchForLand(const Project& project) {
@@ -101,6 +95,7 @@ void DetectCollisions() {
     if (gLandScape == kNoProject) return;
     Project& landscape = *Pro[gLandScape];
     if (!landscape.Large()) FatalError("Land NULL in DetectCollisions().");
+    CheckedFaces.reserve(kMaxCheckedFaces);
     PathFaces.reserve(kMaxCheckedFaces);
 
     ForEachActiveProject(

@@ -8,7 +8,6 @@
 
 std::span<LandEdge> LandEdges;
 std::vector<LandFace> LandFaces;
-std::vector<LandReach> LandReaches;
 std::vector<LandVertex> LandVertices;
 
 namespace {
@@ -51,7 +50,7 @@ void JoinEdges(Face& face, std::span<const uint16_t> numbers) {
 // A triangle with a side or a height shorter than this keeps sides that decide nothing, as its rounding would weigh.
 constexpr double kLeastWidth = 1;
 
-void MeasureSides(const Face& face, LandReach& land) {
+void MeasureSides(const Face& face, LandFace& land) {
     if (face.Corners.size() != land.Sides.size()) return;
     const auto corner = [&](size_t i) { return face.Corners[i % land.Sides.size()]->R; };
     const auto cross = [](Vec3 u, Vec3 v) { return double{u.X} * v.Z - double{u.Z} * v.X; };
@@ -69,25 +68,11 @@ void MeasureSides(const Face& face, LandReach& land) {
     land.Sides = sides;
 }
 
-// The water faces are known from the mesh, and so are the land faces that a land test spreads to.
-void ListNeighbours(const Face& face, LandReach& land) {
-    std::vector<int> neighbours;
-    for (const LandEdge* edge : LandFaceOf(face).Edges) {
-        for (const Face* other : std::span(edge->Faces).first(edge->nFaces)) {
-            if (other != &face && !IsWaterFace(*other)) neighbours.push_back(other->Index);
-        }
-    }
-    const std::span<int> list = NewChunkArray<int>(neighbours.size(), "InitLandScape Malloc LandReaches.");
-    std::ranges::copy(neighbours, list.begin());
-    land.Neighbours = list;
-}
-
 } // namespace
 
 void InitLandEdges(const Project& landscape) {
     const Object& mesh = *landscape.Large();
     AllocateOrDie("InitLandScape Malloc LandFaces.", [&] { LandFaces.assign(mesh.Faces.size(), {}); });
-    AllocateOrDie("InitLandScape Malloc LandReaches.", [&] { LandReaches.assign(mesh.Faces.size(), {}); });
     AllocateOrDie("InitLandScape Malloc LandVertices.", [&] { LandVertices.assign(landscape.nTotalVertices, {}); });
 
     const EdgeInfo info = LoadProjectEdgeInfo(landscape.Dataindex);
@@ -96,9 +81,7 @@ void InitLandEdges(const Project& landscape) {
     for (Face* face : mesh.Faces) {
         const size_t count = rest[0];
         JoinEdges(*face, rest.subspan(1, count));
-        MeasureSides(*face, LandReachOf(*face));
-        LandReachOf(*face).Face = face;
+        MeasureSides(*face, LandFaceOf(*face));
         rest = rest.subspan(1 + count);
     }
-    for (const Face* face : mesh.Faces) ListNeighbours(*face, LandReachOf(*face));
 }

@@ -37,17 +37,8 @@ struct LandFace {
     std::span<LandEdge*> Edges;
     Face* Water = nullptr; // over it
     uint32_t LastWalk = 0; // the number of the last search that came by
-};
-
-// What the land collision asks of a face before it needs the face itself, in one line of the cache: a test spreads
-// over some seven faces for each that it collides with, and most of them it only has to tell apart.
-struct alignas(kCacheLine) LandReach {
     // Of a triangle that is not too thin, from the corners' R parts.
     std::array<FaceSide, 3> Sides;
-    uint32_t LastTest = 0; // the number of the last land test that came to it
-    ::Face* Face = nullptr;
-    // The land faces across its edges, by index, in the order of its edges and of each edge's faces.
-    std::span<const int> Neighbours;
 
     // True when the point lies further than that beyond a side. It then lies as far from every point of the face.
     bool LiesBeyond(Vec3 point, float distance) const {
@@ -65,20 +56,23 @@ enum LandState : uint8_t {
     kInView = 0x1,
     kOnViewBoundary = 0x2,
     kQueuedForView = 0x4,
+    kChecked = 0x8, // in the current project's land test
 };
 
 extern std::span<LandEdge> LandEdges;
 extern std::vector<LandFace> LandFaces;      // by face index
-extern std::vector<LandReach> LandReaches;   // by face index
 extern std::vector<LandVertex> LandVertices; // by vertex index
 
 inline LandFace& LandFaceOf(const Face& face) { return LandFaces[face.Index]; }
-inline LandReach& LandReachOf(const Face& face) { return LandReaches[face.Index]; }
 inline LandVertex& LandVertexOf(const Vertex& vertex) { return LandVertices[vertex.Index]; }
 
 template <typename Visit>
 void ForEachLandNeighbour(const Face& face, Visit&& visit) {
-    for (const int neighbour : LandReachOf(face).Neighbours) visit(*LandReaches[neighbour].Face);
+    for (const LandEdge* edge : LandFaceOf(face).Edges) {
+        for (Face* other : std::span(edge->Faces).first(edge->nFaces)) {
+            if (other != &face && !IsWaterFace(*other)) visit(*other);
+        }
+    }
 }
 
 // Reads the landscape's edges and makes all three tables.

@@ -92,7 +92,7 @@ TEST_F(Landscape, AFaceSidesTellOnlyOfDiscsThatLieApartFromIt) {
         for (const Face* face : LandMesh()->Faces) {
             const bool isApart = FaceIntersectDiscRXZ(face, centre, Square(radius)) == DiscOverlap::Apart;
             apart += isApart;
-            if (!LandReachOf(*face).LiesBeyond(centre, radius + 1)) continue;
+            if (!LandFaceOf(*face).LiesBeyond(centre, radius + 1)) continue;
             ++toldByTheSides;
             ASSERT_TRUE(isApart) << "face " << face->Index << " at " << centre.X << ", " << centre.Z;
         }
