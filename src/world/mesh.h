@@ -78,10 +78,17 @@ struct Object {
 // Sets the list and, when the vertices follow each other in memory, the run.
 void SetVertices(Object& object, std::span<Vertex*> vertices);
 
+// Whether the object's vertices also lie as a run, which spares the wait for the list of pointers.
+inline bool HasVertexRun(const Object& object) { return object.VertexRun.size() == object.Vertices.size(); }
+
+inline Vertex& VertexAt(const Object& object, size_t i) {
+    return HasVertexRun(object) ? object.VertexRun[i] : *object.Vertices[i];
+}
+
 // In the order of the list.
 template <typename Visit>
 void ForEachVertex(const Object& object, Visit&& visit) {
-    if (object.VertexRun.size() == object.Vertices.size()) {
+    if (HasVertexRun(object)) {
         for (Vertex& vertex : object.VertexRun) visit(vertex);
     } else {
         for (Vertex* vertex : object.Vertices) visit(*vertex);

@@ -59,11 +59,6 @@ uint8_t LitChannel(uint8_t preLit, float facing, int least, float ambient) {
     return static_cast<uint8_t>(std::clamp(preLit + direct + least, 0, 255));
 }
 
-// The run, where the object has one, spares the wait for the list of pointers.
-Vertex& VertexAt(const Object& object, size_t i) {
-    return object.VertexRun.size() == object.Vertices.size() ? object.VertexRun[i] : *object.Vertices[i];
-}
-
 void AddDirectionalLight(const Object& object, const Transform& transform) {
     const LightFloor least = MinLightColour;
     const ColourFactors ambient = AmbientColour;
