@@ -21,12 +21,18 @@ struct CacheEntry {
 host::OpenFile gFile;
 std::vector<CacheEntry> gDirectory;
 
+// The file only ever grows and may hold pictures found nowhere else, so damage to it is never mended here.
+void RequireSound(bool sound) {
+    if (!sound) FatalError("%s", kDiskError);
+}
+
 void ReadDirectory() {
     const Bytes bytes = gFile.Read(0, kCacheDirectorySize);
-    ByteReader reader(bytes, kTextureCachePath);
-    reader.Require(bytes.size() == kCacheDirectorySize, "the directory is cut short");
+    ByteReader reader(bytes, kTextureCachePath, OnDamage::Note);
+    RequireSound(bytes.size() == kCacheDirectorySize);
     gDirectory.resize(reader.Count(kCacheEntrySize));
     for (CacheEntry& entry : gDirectory) entry = {reader.Text(kTextureNameSize), reader.U32()};
+    RequireSound(!reader.Damaged());
 }
 
 void OpenTextureCache() {
@@ -76,13 +82,13 @@ std::optional<Picture> ReadCachedPicture(std::string_view name) {
     if (!entry) return std::nullopt;
 
     const Bytes head = gFile.Read(entry->Offset, TgaImageInfo::kSize);
-    ByteReader reader(head, kTextureCachePath);
+    ByteReader reader(head, kTextureCachePath, OnDamage::Note);
     const TgaImageInfo info = ReadTgaImageInfo(reader);
-    reader.Require(info.IsTrueColour() && CheckPictureSize(name, info), "a picture has a bad size or depth");
+    RequireSound(!reader.Damaged() && info.IsTrueColour() && CheckPictureSize(name, info));
 
     Picture picture{info.Width, info.Height, info.BitsPerPixel / 8};
     AllocateOrDie("out of mem", [&] { picture.Pixels = gFile.Read(entry->Offset + head.size(), picture.ByteCount()); });
-    reader.Require(picture.Pixels.size() == picture.ByteCount(), "a picture is cut short");
+    RequireSound(picture.Pixels.size() == picture.ByteCount());
     return picture;
 }
 
@@ -94,14 +100,18 @@ bool AddTGAToCache(std::string_view name) {
         std::perror(std::string(name).c_str());
         return false;
     }
-    ByteReader reader(*file, path);
+    // A picture cut short is as unreadable as a missing one, and leaves the cache as it was.
+    ByteReader reader(*file, path, OnDamage::Note);
     const auto header = ReadTgaHeader(reader);
-    if (!header) return false;
-    if (!CheckPictureSize(name, header->Info)) FatalError("AddTGAToCache() not a valid picture size");
+    if (header && !CheckPictureSize(name, header->Info)) FatalError("AddTGAToCache() not a valid picture size");
 
     ByteWriter record;
-    WriteTgaImageInfo(record, header->Info);
-    AllocateOrDie("out of mem", [&] { record.Append(DecodeTgaPixels(reader, *header).Pixels); });
+    if (header) {
+        WriteTgaImageInfo(record, header->Info);
+        AllocateOrDie("out of mem", [&] { record.Append(DecodeTgaPixels(reader, *header).Pixels); });
+    }
+    if (reader.Damaged()) std::printf("%s is cut short\n", path.c_str());
+    if (!header || reader.Damaged()) return false;
     AddCacheEntry(name, record);
     return true;
 }

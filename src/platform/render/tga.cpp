@@ -52,6 +52,7 @@ std::optional<TgaHeader> ReadTgaHeader(ByteReader& reader) {
     const uint8_t type = reader.U8();
     reader.Skip(kColourMapFieldsSize);
     const TgaImageInfo info = ReadTgaImageInfo(reader);
+    if (reader.Damaged()) return std::nullopt;
     if ((type != kPlainTrueColour && type != kRunLengthTrueColour) || !info.IsTrueColour()) {
         std::printf("Error: Not a Run-length encoded, True-color TGA image!\n");
         return std::nullopt;

@@ -26,7 +26,8 @@ struct TgaHeader {
     TgaImageInfo Info;
 };
 
-// Leaves the reader at the pixels. None, with a printed line, for any other kind of picture.
+// Leaves the reader at the pixels. None, with a printed line, for any other kind of picture; none without a line when
+// a reader that notes damage finds the header cut short.
 std::optional<TgaHeader> ReadTgaHeader(ByteReader& reader);
 // Each side must be a power of two up to 16384. Prints the one that is not.
 bool CheckPictureSize(std::string_view name, const TgaImageInfo& info);

@@ -5,6 +5,7 @@
 #include "support/fatal.h"
 #include "support/scratch_tree.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -59,16 +60,40 @@ TEST_F(TextureCache, ABadPictureLeavesNoTrace) {
     EXPECT_FALSE(Add("muchtoolong.tga", plain));
     EXPECT_EQ(FatalText([] { Add("odd.tga", Tga(2, 3, 2, 24, Bytes(18))); }),
               "AddTGAToCache() not a valid picture size");
-    EXPECT_THAT(FatalText([] { Add("short.tga", Tga(2, 2, 2, 32, Bytes(15))); }), HasSubstr("short.tga"));
-    EXPECT_THAT(FatalText([] { Add("runs.tga", Tga(10, 2, 2, 24, {0x81, 1, 2, 3})); }), HasSubstr("runs.tga"));
+    // Cut short, a picture is as unreadable as a missing one.
+    EXPECT_FALSE(Add("short.tga", Tga(2, 2, 2, 32, Bytes(15))));
+    EXPECT_FALSE(Add("runs.tga", Tga(10, 2, 2, 24, {0x81, 1, 2, 3})));
+    EXPECT_FALSE(Add("header.tga", Bytes(plain.begin(), plain.begin() + 11)));
     EXPECT_EQ(Cache(), before);
 }
 
-TEST_F(TextureCache, DamageIsAnErrorAndTheFileIsLeftAlone) {
+TEST_F(TextureCache, ADamagedRecordIsADiskErrorAndTheFileIsLeftAlone) {
     ASSERT_TRUE(Add("a.tga", plain));
-    ASSERT_EQ(truncate("24bits/textures.dat", 34820 + 15), 0);
-    EXPECT_THAT(FatalText([] { ReadCachedPicture("a.tga"); }), HasSubstr("textures.dat"));
-    EXPECT_EQ(Cache().size(), 34820u + 15);
+    const Bytes whole = Cache();
+    const auto changed = [&](size_t offset, uint8_t value) {
+        Bytes bytes = whole;
+        bytes[offset] = value;
+        return bytes;
+    };
+    const Bytes cases[] = {
+        Bytes(whole.begin(), whole.end() - 1),       // the texels are cut short
+        Bytes(whole.begin(), whole.begin() + 34825), // so is the record's head
+        changed(34820 + 4, 3),                       // a width that is no power of two
+        changed(34820 + 8, 16),                      // a depth that is not true colour
+    };
+    for (const Bytes& bytes : cases) {
+        // In place: the cache stays open.
+        std::ofstream("24bits/textures.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_EQ(FatalText([] { ReadCachedPicture("a.tga"); }), "texturecache disk error");
+        EXPECT_EQ(Cache(), bytes);
+    }
+}
+
+TEST_F(TextureCache, ADirectoryCutShortIsADiskError) {
+    ASSERT_TRUE(host::WriteFile(kTextureCachePath, Bytes(100)));
+    EXPECT_EQ(FatalText([] { ReadCachedPicture("a.tga"); }), "texturecache disk error");
+    EXPECT_EQ(Cache(), Bytes(100));
 }
 
 TEST_F(TextureCache, AFullDirectoryIsFatal) {
