@@ -39,6 +39,7 @@ int LoadFX(std::string_view name, SoundFlags flags);
 // `volume` is 0 to 1; `range` is the audible radius in units of 8000. Asking again for a loop that the project already
 // plays at this volume does nothing.
 void PlayFX(std::string_view name, Project& project, float volume, float range, SoundFlags flags = {});
+// Without a name, every sound of the project.
 void StopFX(std::string_view name, Project& project);
 void StopProjectSounds(Project& project);
 // Silence until the next UpdateSoundChannels.

@@ -67,6 +67,7 @@ void PlayFX(std::string_view name, Project& project, float volume, float range, 
 }
 
 void StopFX(std::string_view name, Project& project) {
+    if (name.empty()) return StopProjectSounds(project);
     const LoadFXLock lock;
     const auto first =
         std::ranges::find_if(SoundTable, [&](const auto& sound) { return EqualsNoCase(sound->Name, name); });

@@ -117,6 +117,7 @@ void PreloadSounds(std::string_view path) {
         // What is left of a damaged list is dropped; the level's end writes a new one.
         if (in.Damaged() || name.size() >= kSoundNameSize) return;
         std::printf("preload: %s flags=%x ... ", name.c_str(), flags);
+        const LoadFXLock lock; // a loader thread may grow the table between the load and the look at it
         const int index = LoadFX(name, SoundFlags::FromRaw(static_cast<uint8_t>(flags)));
         if (index != kNoSound) loaded += SoundTable[index]->DataLength;
         std::printf("ok\n");

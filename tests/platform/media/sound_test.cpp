@@ -121,6 +121,13 @@ TEST_F(Sounds, ChannelsLiveAsLongAsTheyShould) {
     EXPECT_EQ(VChaList.size(), 2u);
     StopFX("a.wav", far);
     EXPECT_TRUE(VChaList.empty());
+    PlayFX("a.wav", far, 1, kRange, Looping);
+    PlayFX("b.wav", far, 1, kRange);
+    PlayFX("a.wav", near, 1, kRange, Looping);
+    StopFX({}, far);
+    EXPECT_EQ(VChaList.size(), 1u) << "without a name, every sound of the project and no other";
+    StopFX("a.wav", near);
+    EXPECT_TRUE(VChaList.empty());
 
     WriteTone("short.wav", 1000, 0.1f);
     SetMaxSoundChannels(0);
