@@ -165,9 +165,13 @@ Result Surface::SetColorKey(uint32_t pixel) {
 }
 
 Result Surface::SetPalette(Palette* palette) {
-    if (Desc.Format != kIndexed8 && !IsRasterTarget()) return DDERR_INVALIDPIXELFORMAT;
+    const bool primary = Desc.Caps & DDSCAPS_PRIMARYSURFACE;
+    if (Desc.Format != kIndexed8 && !IsRasterTarget()) {
+        // The screen takes a palette in any mode, but one of more than 8 bits has no use for it and keeps none.
+        return primary ? DD_OK : DDERR_INVALIDPIXELFORMAT;
+    }
     Hold(OwnPalette, palette);
-    if (palette && (Desc.Caps & DDSCAPS_PRIMARYSURFACE)) gSystemPalette = palette->Entries();
+    if (palette && primary) gSystemPalette = palette->Entries();
     Texture.reset();
     return DD_OK;
 }

@@ -97,17 +97,19 @@ TEST_F(ThreadedCutScene, PlaysCentredWithItsPaletteSoundAndSubtitles) {
         if (list.empty() || list.back() != colour) list.push_back(colour);
     };
     const double start = host::Now();
-    Watch([] { PlayCutScene("<0.4>A<0.4> A<9>", "v.smk"); },
-          [&](const host::CapturedPicture& screen) {
-              const Argb colour = ColourAt(screen, 160, 120);
-              if (colour == kBlack) return;
-              note(colours, colour);
-              note(inks, ColourAt(screen, 103, 405));
-              EXPECT_EQ(ColourAt(screen, 161, 120), kWhiteInk);
-              EXPECT_EQ(ColourAt(screen, 479, 359), colour);
-              EXPECT_EQ(ColourAt(screen, 159, 120) | ColourAt(screen, 160, 119) | ColourAt(screen, 480, 360), kBlack);
-          });
+    const std::string output = Watch(
+        [] { PlayCutScene("<0.4>A<0.4> A<9>", "v.smk"); },
+        [&](const host::CapturedPicture& screen) {
+            const Argb colour = ColourAt(screen, 160, 120);
+            if (colour == kBlack) return;
+            note(colours, colour);
+            note(inks, ColourAt(screen, 103, 405));
+            EXPECT_EQ(ColourAt(screen, 161, 120), kWhiteInk);
+            EXPECT_EQ(ColourAt(screen, 479, 359), colour);
+            EXPECT_EQ(ColourAt(screen, 159, 120) | ColourAt(screen, 160, 119) | ColourAt(screen, 480, 360), kBlack);
+        });
     EXPECT_GT(host::Now() - start, 1.85);
+    EXPECT_THAT(output, testing::Not(HasSubstr("Error msg"))) << "a normal start complains of nothing";
     EXPECT_THAT(colours, testing::ElementsAre(kRed, kGreen));
     EXPECT_THAT(inks, testing::ElementsAre(kBlack, kWhiteInk, kBlack));
     EXPECT_NE(ColourAt(host::CaptureDisplay(), 160, 120), kBlue) << "the last frame is never shown";
