@@ -57,6 +57,7 @@ void Deactivate() {
     AppActive = false;
 }
 
+// Summed, not replaced: several moves may come in one pump, and the steering reads the motion only once a frame.
 void MoveMouse(int x, int y) {
     MouseDeltaX += x - std::exchange(MouseX, x);
     MouseDeltaY += y - std::exchange(MouseY, y);

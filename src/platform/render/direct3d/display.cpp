@@ -119,6 +119,7 @@ void RestoreSurfaces() {
     D3DCreatePalette();
 }
 
+// Given up after a while: a display that never takes the flip again would otherwise hang the game without a word.
 void FlipWait() {
     Result result = DD_OK;
     const bool flipped = Retry([&] {

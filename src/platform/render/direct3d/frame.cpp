@@ -167,7 +167,9 @@ void DrawWeapon(const Project& weapon) {
 
 void SetDefaultRenderStates() {
     States() = {.ZEnable = D3D.DepthMode,
-                .ZFunc = Comparison::LessEqual, // a second pass over the same triangles must pass too
+                // Both devices: a second pass over the same triangles must pass too, and the software device's
+                // "greater" would pass nothing against a depth buffer cleared to the far end.
+                .ZFunc = Comparison::LessEqual,
                 .ZWriteEnable = true,
                 .TexturePerspective = true,
                 .AlphaBlendEnable = D3DUseHW,

@@ -54,6 +54,7 @@ bool CreateD3D() {
     return false;
 }
 
+// Every texture of the software device is made in this palette, so without its file none would load.
 bool CreatePalette() {
     D3DCreatePalette();
     return !D3D.UsePalette || D3D.Palette;

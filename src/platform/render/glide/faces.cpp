@@ -55,6 +55,7 @@ void GlideDrawFace(const BucketNode& node, const FacePass& pass) {
         const float alpha = face.Alpha * node.Opacity * FadeAt(corner.P.Z, pass);
         const float oow = 1 / corner.P.Z, u = face.TexCoord[i].U * oow, v = face.TexCoord[i].V * oow;
         GrVertex vertex{corner.ScreenX, corner.ScreenY, colour.X, colour.Y, colour.Z, alpha, oow};
+        // A picture narrower than its square slot is repeated across it: the scale keeps one copy on the face.
         vertex.Tmu[GR_TMU0] = {u * texture.SScale, v * texture.TScale, oow};
         if (detail) {
             const float repeats = GetNoiceTexture(slot).UvScale;
@@ -74,6 +75,7 @@ void GlideDrawFace(const BucketNode& node, const FacePass& pass) {
 
 bool CanBeDrawn(const Face& face) {
     if (!face.Texture || face.Corners.size() < 3) return false;
+    // An id of kBuckets would already be one past the last bucket.
     if (AsGlideTexture(face.Texture)->Id >= kBuckets) FatalError("to many buckets.......");
     return true;
 }
