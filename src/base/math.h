@@ -10,11 +10,9 @@ constexpr float kPi = 3.14159265358979f;
 // The C library's float versions differ between processors; its double ones, rounded, do not.
 float Sin(float angle);
 float Cos(float angle);
-float Tan(float angle);
 // Arguments that rounding has pushed past -1 or 1 count as the bound.
 float Asin(float sine);
 float Acos(float cosine);
-float Atan(float tangent);
 float Atan2(float y, float x);
 float Pow(float base, float exponent);
 

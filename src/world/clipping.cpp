@@ -168,7 +168,7 @@ void CullFace(Face& face, const Project& project) {
     }
 }
 
-void ClipProject(const Project& project) {
+void ClipToDisplayVolume(const Project& project) {
     Object* object = project.DisplayedObject;
     if (!object) FatalError("Object is null i ClipToDisplayVolume()");
     if (project.Position.P.Z - project.Radius >= NearPlane) {
@@ -179,7 +179,7 @@ void ClipProject(const Project& project) {
     PerspectiveProject(object->Vertices);
 }
 
-void CullProject(const Project& project) {
+void CullBackFaces(const Project& project) {
     for (Face* face : project.DisplayedObject->DrawFaces) {
         if (face->Flags.Has(FaceFlag::Visible)) CullFace(*face, project);
     }
@@ -187,20 +187,12 @@ void CullProject(const Project& project) {
 
 } // namespace
 
-void ClipToDisplayVolume() {
-    for (const Project* project = DisplayList; project; project = project->DisplayNext) ClipProject(*project);
-}
-
-void CullBackFaces() {
-    for (const Project* project = DisplayList; project; project = project->DisplayNext) CullProject(*project);
-}
-
-// What one project's faces and vertices come to does not depend on the others, so both steps can be done while they
-// are still in the cache.
+// What one project's faces and vertices come to does not depend on the others, so both steps are done for one
+// project while its faces and vertices are still in the cache.
 void ClipAndCullDisplayList() {
     for (const Project* project = DisplayList; project; project = project->DisplayNext) {
-        ClipProject(*project);
-        CullProject(*project);
+        ClipToDisplayVolume(*project);
+        CullBackFaces(*project);
     }
 }
 

@@ -29,8 +29,7 @@ protected:
         ResetDisplayList();
         CameraPass();
         UpdateLightFade();
-        ClipToDisplayVolume();
-        CullBackFaces();
+        ClipAndCullDisplayList();
     }
 
     static bool IsListed(const Project& wanted) {

@@ -33,7 +33,6 @@ struct RenderSlots {
     TextureHandle (*CreateTextureFunc)(std::string_view name, bool forInterface) = nullptr;
     void (*SuspendFunc)() = nullptr;
     void (*ResumeFunc)() = nullptr;
-    void (*ResetTextureUseFunc)(TextureHandle texture) = nullptr; // Glide only
     void (*ScreenShotFunc)(std::string_view path, Thumbnail thumbnail) = nullptr;
     void (*LoadingFrameFunc)(float progress) = nullptr; // 0 to 1
 };

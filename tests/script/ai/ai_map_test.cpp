@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace sample;
@@ -56,7 +58,7 @@ protected:
 
 // A slope across the area from (0, 0) to (20, 20).
 Mesh Slope(float degrees) {
-    const float rise = -20 * Tan(degrees * kPi / 180);
+    const float rise = -20 * static_cast<float>(std::tan(double{degrees * kPi / 180}));
     return Polygon({{0, 0, 0}, {20, 0, 0}, {20, rise, 20}, {0, rise, 20}}, {});
 }
 

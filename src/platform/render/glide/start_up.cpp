@@ -70,7 +70,6 @@ constexpr RenderSlots kGlideSlots{
     .CreateTextureFunc = GlideCreateTexture,
     .SuspendFunc = GlideSuspend,
     .ResumeFunc = GlideResume,
-    .ResetTextureUseFunc = ResetTextureUse,
     .ScreenShotFunc = GlideScreenDump,
     .LoadingFrameFunc = GlideLoadingFrame,
 };

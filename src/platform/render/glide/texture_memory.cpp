@@ -143,10 +143,6 @@ void UseGlideTexture(GlideTexture& texture, Degrading degrading) {
     gCurrentTexture = &texture;
 }
 
-void ResetTextureUse(TextureHandle texture) {
-    if (texture) AsGlideTexture(texture)->LastUsed = 0;
-}
-
 void DownloadDetailTextures() {
     bool current = true;
     for (int slot = 0; slot < kDetailSlots; ++slot) current &= gDetails[slot].Texture == WantedDetail(slot);

@@ -25,7 +25,6 @@ void ForgetTmuResidency();
 void BeginTextureFrame();
 // Downloads the texture if it is not on the board, and makes it the source of the next draws.
 void UseGlideTexture(GlideTexture& texture, Degrading degrading);
-void ResetTextureUse(TextureHandle texture);
 
 // Does nothing while the board holds the current ones.
 void DownloadDetailTextures();
