@@ -88,11 +88,27 @@ bool IsInReach(const Project& target, const Project& body) {
     return Dot(UnitOr(toTarget, body.Dof.R), body.Dof.R) > kConeCosine;
 }
 
-// Gathered before any script runs, since a script may free projects and add new ones. The oldest is never a target.
-std::vector<Project*> FindUseTargets(const Project& item, const Player& user) {
+bool IsListed(const Project& project) { return project.ActiveNext != &project; }
+
+// Each target hears of the use as the walk reaches it, and its script may free projects and add new ones (at the head,
+// where the walk has been). Those that the item's own script is to hear of are returned. The oldest is never a target.
+std::vector<Project*> UseOnTargets(const Project& item, const Player& user, int userIndex, bool gather) {
     std::vector<Project*> targets;
-    for (Project* project = ActiveProjects; project && project->ActiveNext; project = project->ActiveNext) {
-        if (CanBeUsedOn(*project, item, user) && IsInReach(*project, BodyOf(user))) targets.push_back(project);
+    for (Project* project = ActiveProjects; project && project->ActiveNext;) {
+        Project* const following = project->ActiveNext;
+        const bool wasHead = project == ActiveProjects;
+        if (CanBeUsedOn(*project, item, user) && IsInReach(*project, BodyOf(user))) {
+            RaiseScriptEvent(*project, "UseItem", userIndex, item.Dataindex);
+            if (gather) targets.push_back(project);
+            if (targets.size() == kMaxUseTargets) FatalError("UseActiveItem() nUseOnProjects=%zu", kMaxUseTargets);
+        }
+        // One that its script freed has no successor of its own, and its record may be back in use at the head: the
+        // walk goes on where it stood.
+        if (IsListed(*project) && (wasHead || project != ActiveProjects)) {
+            project = project->ActiveNext;
+        } else {
+            project = IsListed(*following) ? following : nullptr;
+        }
     }
     return targets;
 }
@@ -168,11 +184,7 @@ void UseActiveItem(Project* item, int userIndex) {
     const bool activates = FindEventFunction(*item, "ItemActivated") != nullptr;
     ShowItemBar(user);
 
-    const std::vector<Project*> UseOnProjects = FindUseTargets(*item, user);
-    if (activates && UseOnProjects.size() >= kMaxUseTargets) {
-        FatalError("UseActiveItem() nUseOnProjects=%zu", kMaxUseTargets);
-    }
-    for (Project* target : UseOnProjects) RaiseScriptEvent(*target, "UseItem", userIndex, item->Dataindex);
+    const std::vector<Project*> UseOnProjects = UseOnTargets(*item, user, userIndex, activates);
     if (activates) ActivateOn(*item, UseOnProjects);
 }
 

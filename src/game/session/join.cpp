@@ -1,7 +1,6 @@
 #include "game/session/join.h"
 
 #include "base/fatal.h"
-#include "game/flow/restart.h"
 #include "game/interface/interface.h"
 #include "game/interface/items.h"
 #include "game/session/lobby_link.h"
@@ -30,18 +29,14 @@ std::array<uint16_t*, 6> SharedCounters() {
     return {&a.Score, &a.Deaths, &b.Score, &b.Deaths, &a.Points, &b.Points};
 }
 
-// A bit for each flag, by its number, that the joiner is not to find standing. That goes for a carried one, and for one
-// that is gone and not yet replaced.
+// A bit for each flag, by its number, that someone carries: the joiner is not to find it standing.
 uint16_t CarriedFlags() {
-    constexpr uint16_t kBoth = 0b11;
-    uint16_t carried = 0, present = 0;
+    uint16_t carried = 0;
     for (const Project* project = ActiveProjects; project; project = project->ActiveNext) {
         const int flag = FlagNumberOf(*project);
-        if (flag < 0) continue;
-        present |= 1 << flag;
-        if (project->Mother && !project->Flags.Has(ProjectFlag::CanBeHit)) carried |= 1 << flag;
+        if (flag >= 0 && project->Mother && !project->Flags.Has(ProjectFlag::CanBeHit)) carried |= 1 << flag;
     }
-    return GameModeByte == GameMode::CaptureTheFlag ? carried | (kBoth & ~present) : carried;
+    return carried;
 }
 
 void SendGameInfo(int to) {

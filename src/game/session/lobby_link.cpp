@@ -49,6 +49,12 @@ std::optional<Message> ReadMessage() {
         if (host::BytesInPipe(pipe) < kHeaderSize) return std::nullopt;
         LastHeard = GetTime();
         host::ReadPipe(pipe, Incoming, kHeaderSize);
+        // Its bytes are still taken from the pipe, so a length that the lobby did not mean swallows what follows.
+        if (const size_t length = MissingBytes(Incoming); length > kLongestPayload) {
+            std::printf("Lobby message %d: %zu bytes are more than %zu, and are passed over\n", Incoming[2], length,
+                        kLongestPayload);
+            std::fflush(stdout);
+        }
     }
     host::ReadPipe(pipe, Incoming, MissingBytes(Incoming));
     if (MissingBytes(Incoming) > 0) return std::nullopt;

@@ -35,11 +35,9 @@ constexpr SizeRule kSizeRules[] = {
     {DP_REBIRTH, "DP_REBIRTH", kRebirthMessageSize},
 };
 
-// What a lobby may report about the host and the line. The game shows none of it.
+// What a lobby may report about the host. The game shows none of it.
 struct {
     bool HostFrozen = false, HostUnfrozen = false;
-    float PacketLoss = 0;
-    int Resends = 0, Requests = 0;
 } Reported;
 
 void CheckSize(const Message& message) {
@@ -49,15 +47,19 @@ void CheckSize(const Message& message) {
     }
 }
 
-void StorePacketLoss(ByteReader& in) {
-    Reported.PacketLoss = in.F32();
-    Reported.Resends = in.I32();
-    Reported.Requests = in.I32();
-}
-
 // A game that is a whole ring behind cannot get back in step.
 void ReceiveTickInput(ByteReader& in) {
-    if (!QueueTickInput(ReadTickInput(in))) SetSessionStop(SessionStop::Silence);
+    if (QueueTickInput(ReadTickInput(in))) return;
+    std::printf("Lobby message %d: the tick ring is full\n", DP_TICKINPUT);
+    std::fflush(stdout);
+    SetSessionStop(SessionStop::RingFull);
+}
+
+// A second one would build every vehicle of the world again.
+void ReceiveCreateVehicles() {
+    if (VehiclesReady) return;
+    VehiclesReady = true;
+    CreateWorldVehicles();
 }
 
 void ReceivePlayerLeft(ByteReader& in) {
@@ -85,7 +87,7 @@ void HandleLobbyMessage(const Message& message) {
     case DP_WANTTOJOIN: return WantToJoin(message.Peer, in);
     case DP_NOPROTOCOL: return SetSessionStop(SessionStop::NoProtocol);
     case DP_GAMEFULL: return SetSessionStop(SessionStop::GameFull);
-    case DP_CREATEVEHICLES: VehiclesReady = true; return CreateWorldVehicles();
+    case DP_CREATEVEHICLES: return ReceiveCreateVehicles();
     case DP_NEWREDPLAYER: return AddRedPlayer(in.U8());
     case DP_NEWPLAYER: return ReceiveNewPlayer(in);
     case DP_PARTINFO: return SetPartInfo(in);
@@ -99,7 +101,6 @@ void HandleLobbyMessage(const Message& message) {
     case DP_PLAYERITEMMESSAGE: return ReceivePlayerItems(in);
     case DP_PLAYERSTATUS: return ReceivePlayerStatus(in);
     case DP_REBIRTH: return ReceiveRebirths(in);
-    case DP_PACKETLOSS: return StorePacketLoss(in);
     case DP_REQUESTUNFREEZE: return ReceiveUnfreezeRequest();
     default: return;
     }

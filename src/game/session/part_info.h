@@ -21,7 +21,8 @@ void WritePartInfo(ByteWriter& out, const PartInfo& info);
 // Applies a message full of records.
 void SetPartInfo(ByteReader& in);
 
-// A person in a seat is posed by the seat.
+// A person in a seat is posed by the seat. A vehicle mounted on another (a ship's gun) turns by itself, so its parts
+// are sent and quantised as every other vehicle's are: a machine that joins would otherwise hold it unturned.
 bool HasOwnPose(const Player& player);
 
 // A record for each part, and the way back into the player once it has been created anew. Every machine gets the same

@@ -91,10 +91,11 @@ Rebirth UnpackRebirth(uint32_t bits) {
             .DueTick = gPacketCounter + static_cast<int>(bits >> (kIndexBits + kKindBits))};
 }
 
-// A machine that joins has loaded the level with all its items standing.
+// A machine that joins has loaded the level with all its items standing: what stands on a taken item's spot goes. The
+// camera may pass through the spot, but the game cannot go on without it.
 void FreeTakenItem(int row) {
     for (Project* project = ActiveProjects; project; project = project->ActiveNext) {
-        if (LiesAbout(*project) && FindWorldItemRow(*project) == row) return FreeProject(project);
+        if (project != &Camera() && project->Position.R == WorldItems[row].Position) return FreeProject(project);
     }
 }
 

@@ -77,8 +77,11 @@ void StandBeside(Player& rider, Project& seat) {
     Vec3 exit = WorldPositionOf(seat) + side * seat.Radius;
     body.LandFace = RootOf(seat).LandFace;
     GetLandFace(body, exit);
-    // A gun's seat may be level with the ground, which holds only what starts above it.
-    if (body.LandFace) exit.Y = std::min(exit.Y, HeightR(body.LandFace, exit) - kAboveLand);
+    // Only land above the point lifts it (+y is down). Land exactly level with it lifts it too: a gun's seat may be
+    // level with the ground, which holds only what starts above it.
+    if (body.LandFace) {
+        if (const float land = HeightR(body.LandFace, exit); land <= exit.Y) exit.Y = land - kAboveLand;
+    }
     SetProjectPosition(body, exit);
     SetProjectPosition(PartOf(rider, kLegs), kLegsOffset);
     ClearFlags(body, ProjectFlag::PositionChanged);

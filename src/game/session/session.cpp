@@ -44,7 +44,8 @@ const char* SessionStopText() {
     case SessionStop::NoProtocol: return "IPX or TCP/IP protocol not found - press escape to go back to menu";
     case SessionStop::GameFull: return "Can't join game, game full - press escape to go back to menu";
     case SessionStop::Silence:
-    case SessionStop::LobbyGone: return "Lost connection to host - press escape to go back to menu";
+    case SessionStop::LobbyGone:
+    case SessionStop::RingFull: return "Lost connection to host - press escape to go back to menu";
     case SessionStop::None: break;
     }
     return "";

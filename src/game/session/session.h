@@ -13,7 +13,7 @@ extern bool TimeFrozen;
 void FreezeTime();
 void UnfreezeTime();
 
-enum class SessionStop { None, NoProtocol, GameFull, Silence, LobbyGone };
+enum class SessionStop { None, NoProtocol, GameFull, Silence, LobbyGone, RingFull };
 // Nothing ticks once it is set.
 extern SessionStop SessionStopCode;
 inline bool SessionStopped() { return SessionStopCode != SessionStop::None; }

@@ -72,16 +72,16 @@ void ResetALL() {
     for (const Kept& kept : others) Release(kept);
     for (const Kept& kept : others) Rebuild(*kept.Actor, PackNewPlayerInfo(*kept.Actor));
 
-    // The parts are posed before anybody is seated, because a rider takes the axes of its seat.
-    for (const Kept& kept : others) ReapplyPlayerParts(*kept.Actor, kept.Parts);
     for (const Kept& kept : others) {
         if (kept.Vehicle) AttachPlayers(*kept.Vehicle, *kept.Actor);
     }
+    // A rider boards with its items in hand, since boarding is what puts the one in use out of sight.
     for (const Kept& kept : humans) {
         if (!kept.Vehicle) ReapplyPlayerParts(*kept.Actor, kept.Parts);
         for (const int item : kept.Items) AddPlayerItem(*kept.Actor, GetProject(GetDataIndexName(item)));
         if (kept.Vehicle) ForceChangeVehicle(*kept.Actor, kept.Vehicle, Boarding::Restored);
     }
+    for (const Kept& kept : others) ReapplyPlayerParts(*kept.Actor, kept.Parts);
     RelinkVehicleLandFaces();
 }
 

@@ -1,5 +1,8 @@
 // Items in the hand and on the ground, with the sample's scripts.
 #include "game/interface/items.h"
+#include "host/files.h"
+#include "sample_data/kit/script_builder.h"
+#include "script/machine/instances.h"
 #include "support/fatal.h"
 #include "support/play.h"
 #include "world/hierarchy.h"
@@ -112,6 +115,40 @@ TEST_F(Items, TheKnifeReachesWhatIsNearAndInFront) {
         UseActiveItem(Pro[Hero.Hand]->Children[0], 0);
         EXPECT_EQ(victim.Health, struck ? 60 : 100) << offset.X << " " << offset.Z;
     }
+}
+
+// Each target hears of the use as the walk reaches it: one that an earlier target's script has made untouchable is
+// passed over.
+TEST(UseItem, ReachesEachTargetAsTheWalkComesToIt) {
+    const auto writeScript = [](const char* file, int untouched) {
+        sample::ScriptBuilder script;
+        script.Function("UseItem", [&](sample::Var, sample::Var) {
+            if (untouched != kOwn) script.Call("ZOLSetProjectVars", untouched, ProjectVar::CanBeHit, false);
+            script.Call("ZOLSetProjectVars", kOwn, ProjectVar::Drawn, false);
+        });
+        ASSERT_TRUE(host::WriteFile(file, script.Build()));
+    };
+    Play game{{.Prepare = [&] {
+        writeScript("LEVEL1\\usefar.scr", kOwn);
+        writeScript("LEVEL1\\usenear.scr", kOwn);
+    }}};
+    const Project& body = game.Body();
+    const auto placeInFront = [&](const char* script) -> Project& {
+        Project& target = GetProject("boulder");
+        ClearFlags(target, kSimulated);
+        SetFlags(target, ProjectFlag::CanBeHit | ProjectFlag::Drawn);
+        SetProjectPosition(target, body.Position.R + LocalToWorld(body, {0, 0, target.Radius + 10}));
+        BindScript(target, script);
+        return target;
+    };
+    // The walk begins with the newest.
+    const Project& far = placeInFront("usefar.scr");
+    writeScript("LEVEL1\\usenear.scr", far.ProInx);
+    const Project& near = placeInFront("usenear.scr");
+    UseActiveItem(Pro[game.Hero().Hand]->Children[0], 0);
+    EXPECT_FALSE(near.Flags.Has(ProjectFlag::Drawn));
+    EXPECT_FALSE(far.Flags.Has(ProjectFlag::CanBeHit));
+    EXPECT_TRUE(far.Flags.Has(ProjectFlag::Drawn)) << "its turn came after it was out of reach";
 }
 
 TEST_F(Items, OnlyWeaponsMayLackAnIcon) {

@@ -131,8 +131,35 @@ TEST(LobbyLink, AFullRingIsALostConnection) {
     EXPECT_EQ(CountPendingTicks(), 511);
     EXPECT_FALSE(SessionStopped());
     SendRecords(play, 1, 0);
+    testing::internal::CaptureStdout();
     EXPECT_EQ(CountPendingTicks(), 511);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("Lobby message 20: the tick ring is full\n"));
+    EXPECT_EQ(SessionStopCode, SessionStop::RingFull);
     EXPECT_THAT(SessionStopText(), HasSubstr("Lost connection"));
+}
+
+TEST(LobbyLink, SaysWhichMessageItPassesOverForItsLength) {
+    Play play(1);
+    const std::pair<Bytes, const char*> cases[] = {
+        {PackMessage({.Id = DP_TICKINPUT, .Payload = Bytes(1025)}), "Lobby message 20: 1025 bytes are more than 1024"},
+        {{0, 0, 99, 0x60, 0xea}, "Lobby message 99: 60000 bytes are more than 1024"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        play.SendBytes(bytes);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(CountPendingTicks(), 0);
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(text));
+    }
+}
+
+TEST(LobbyLink, ASecondLeaveForTheVehiclesBuildsNoMore) {
+    Play play(kFirstNetworkLevel);
+    const int vehicles = nNotUsedPlayers();
+    ASSERT_GT(vehicles, 0);
+    play.Send(DP_CREATEVEHICLES);
+    play.Send(DP_TICKINPUT, kIdleRecord);
+    EXPECT_EQ(CountPendingTicks(), 1) << "the reader goes on past it";
+    EXPECT_EQ(nNotUsedPlayers(), vehicles);
 }
 
 TEST(LobbyLink, FramesGoOnWithoutTicksWhenTheLobbyDies) {

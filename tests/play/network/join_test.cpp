@@ -78,6 +78,7 @@ TEST(Join, KeepsRidersItemsAndTheFarEndsOfShips) {
     play.Run(1);
     EXPECT_EQ(VehicleOf(play.Hero())->Type, ActorType::Car);
     EXPECT_NE(PlayerRecordHasItem(play.Hero(), "gun"), 0);
+    EXPECT_FALSE(HeldItem(play.Hero())->Flags.Has(ProjectFlag::Drawn)) << "a rider's item is out of sight";
     EXPECT_EQ(VehicleOf(*Play::Find(ActorType::PlaneGun)), &submarine);
     for (int part = 0; part < submarine.nProjects; ++part) {
         EXPECT_LT(Distance(WorldPositionOf(PartOf(submarine, part)), before[part]), 5) << part;

@@ -2,6 +2,7 @@
 #include "game/flow/level.h"
 #include "game/flow/restart.h"
 #include "game/interface/items.h"
+#include "game/session/lobby_link.h"
 #include "game/session/riding.h"
 #include "game/session/teams.h"
 #include "support/play.h"
@@ -52,6 +53,32 @@ TEST(Respawn, AnItemComesBackOnTime) {
     EXPECT_FALSE(FindItem("snipegun", place));
     play.Run(1);
     EXPECT_TRUE(FindItem("snipegun", place));
+}
+
+// The host tells a machine that joins of an item that was taken: whatever stands on its spot there goes, but never
+// the camera, without which that game could not go on.
+TEST(Respawn, AJoinerClearsATakenItemsSpotButKeepsTheCamera) {
+    Play play(kFirstNetworkLevel);
+    const Vec3 place = FindItem("snipegun")->Position.R;
+    play.Place(place - Vec3{0, 0, 40});
+    ASSERT_TRUE(play.RunUntil([&] { return !FindItem("snipegun", place); }, 200, {.Forward = kFullMove}));
+    play.TakeSent();
+    play.Send(DP_WANTTOJOIN, Bytes(kJoinRequestSize), nPlayers());
+    DispatchLobbyMessages();
+    const std::vector<Message> sent = play.TakeSent();
+    const auto rebirths = std::ranges::find(sent, DP_REBIRTH, &Message::Id);
+    ASSERT_NE(rebirths, sent.end());
+
+    NetModeWord.Set(NetMode::Join);
+    Camera().Position.R = place;
+    Project& stray = GetProject("amopack");
+    SetProjectPosition(stray, place);
+    for (int round = 0; round < 2; ++round) {
+        play.Send(DP_REBIRTH, rebirths->Payload);
+        DispatchLobbyMessages();
+    }
+    EXPECT_FALSE(stray.IsActive());
+    EXPECT_TRUE(Camera().IsActive());
 }
 
 TEST(Respawn, TheDeadComeBackOnTheirTeamWithAKnife) {

@@ -37,6 +37,20 @@ TEST(WorldEdge, ACameraThatHasNoFaceIsBroughtBackOverTheLand) {
     EXPECT_GT(Camera().Position.R.Z, 12400);
 }
 
+// Land above the exit point puts it 5 above the land; a point above the land stays where it is.
+TEST(WorldEdge, LeavingASeatLiftsTheRiderOnlyOutOfTheGround) {
+    constexpr float kGroundY = ProvingGround::kGroundY;
+    const std::pair<float, float> cases[] = {{kGroundY + 40, kGroundY - 5}, {kGroundY - 3, kGroundY - 3}};
+    ProvingGround ground;
+    for (const auto& [seatY, exitY] : cases) {
+        Player& gun = ground.Drive(AaGun3);
+        SetProjectPosition(BodyOf(gun), {BodyOf(gun).Position.R.X, seatY, BodyOf(gun).Position.R.Z});
+        LeaveVehicle(ground.Hero());
+        EXPECT_FLOAT_EQ(ground.Body().Position.R.Y, exitY) << seatY;
+        ground.Abandon(gun);
+    }
+}
+
 TEST(WorldEdge, LeavingASeatThatIsLevelWithTheGroundDoesNotDropThroughIt) {
     ProvingGround ground;
     Project& seat = BodyOf(ground.Drive(AaGun3));

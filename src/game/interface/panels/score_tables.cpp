@@ -108,6 +108,7 @@ void DrawScorePanel(PanelId id, bool withElements) {
 
 } // namespace
 
+// Only a tie of all has no leader: scores that rise from row to row still have one ahead of the others.
 int FindScoreLeader(std::span<const ScoreRow> rows) {
     if (rows.empty()) return kNoLeader;
     const auto [worst, best] = std::ranges::minmax_element(rows, {}, &ScoreRow::Score);
