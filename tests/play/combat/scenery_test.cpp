@@ -105,12 +105,20 @@ TEST(AreaDamage, GrowsOutwardFromTheEdgeOfItsVictimUpToItsRange) {
     }
 }
 
-// A rider's own position is its offset from the seat, which is no place in the world.
-TEST(AreaDamage, DoesNotReachARiderFromTheWorldsOrigin) {
+// The vehicle takes the blast on its hull alone, and its rider takes one of its own where the seat is in the world.
+TEST(AreaDamage, ReachesARiderBesideItButNotFromTheWorldsOrigin) {
     ProvingGround ground;
-    ground.Drive(ActorType::Tank);
+    const Player& tank = ground.Drive(ActorType::Tank);
+    const Project& hero = ground.Body();
+    ASSERT_NE(hero.Mother, nullptr);
     Blast({0, -40, 0}, 500);
     EXPECT_EQ(ground.Hero().Health, 100);
+
+    const int16_t hitPoints = tank.HitPoints;
+    Blast(WorldPositionOf(hero) + Vec3{0, 0, 20}, 10);
+    EXPECT_LT(ground.Hero().Health, 100);
+    EXPECT_GT(ground.Hero().Health, 90);
+    EXPECT_EQ(hitPoints - tank.HitPoints, 10);
 }
 
 } // namespace
