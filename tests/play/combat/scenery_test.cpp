@@ -1,5 +1,6 @@
 // Scenery that shatters, topples and explodes, and the reach of a blast.
 #include "actors/effects/explosion.h"
+#include "actors/effects/fire.h"
 #include "game/session/riding.h"
 #include "game/session/session.h"
 #include "support/proving_ground.h"
@@ -86,6 +87,19 @@ TEST(Scenery, AShotBarrelSetsOffItsNeighboursAndThrowsABox) {
     EXPECT_GT(box.Velocity.X, 1);
     EXPECT_FALSE(IsWhole(last));
     EXPECT_TRUE(IsWhole(apart));
+}
+
+TEST(Scenery, BurnsDownBlowsUpOnceAndIsGone) {
+    ProvingGround ground;
+    Project& barrel = MakeInSight("barrel", ground.Body().Position.R + Vec3{0, 0, 200});
+    barrel.HitPoints = 2;
+    BurnProject(barrel);
+    ground.Run(6);
+    EXPECT_TRUE(IsWhole(barrel));
+    ground.Run(2);
+    EXPECT_FALSE(IsWhole(barrel));
+    ground.Run(200); // its script sets it off once more when it hears of its end
+    EXPECT_FALSE(barrel.IsActive());
 }
 
 TEST(AreaDamage, GrowsOutwardFromTheEdgeOfItsVictimUpToItsRange) {
