@@ -56,14 +56,15 @@ int Touch(Player& player, const Project& other, float force, Vec3 point) {
     return other.ContactDamage;
 }
 
+// What blood the player character sheds depends on this machine's view, so it is never in anyone's way.
 void Bleed(const Player& player, const Project* other, const Vec3* point) {
     const Project& body = BodyOf(player);
     if (IsLocalPlayer(player) && IsFirstPersonView()) return;
     // Gas, fire and scripts draw blood even from a burning body.
-    if (!other) return SpillBlood(WorldPositionOf(body));
+    if (!other) return SpillBlood(WorldPositionOf(body), Seen::HereOnly);
     if (!point || IsBurning(body)) return;
     const Vec3 place = body.Position.R + *point;
-    if (nPlayers() == 1 || IsNearCamera(place)) SpillBlood(place);
+    if (nPlayers() == 1 || IsNearCamera(place)) SpillBlood(place, Seen::HereOnly);
 }
 
 void Suffer(Player& player, int damage, const Project* other, const Vec3* point, bool headShot) {
