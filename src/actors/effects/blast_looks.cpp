@@ -75,13 +75,13 @@ void ShowBlast(const Project& source, const Blast& blast) {
         PlayFX("SOUNDS\\rakexplo.wav", glow, 0.8f, 0.8f);
         ShowFireball(source, blast);
     } else {
-        SpawnShockWave(blast.Centre);
+        SpawnShockWave(blast.Centre, Seen::HereOnly);
         if (HasEffects(kHighEffects) && blast.Debris) SpawnSparks(source, SparkCount());
     }
 }
 
-void SpawnShockWave(Vec3 point) {
+void SpawnShockWave(Vec3 point, Seen seen) {
     static const int animation = LoadAnimation(0, kToLastFrame, "ANM\\chock.anm", 1.5f, 0);
-    SetProjectPosition(SpawnSteadyFlash(nullptr, 72, 60), point);
+    SetProjectPosition(SpawnSteadyFlash(nullptr, 72, 60, seen), point);
     SpawnShockRing(animation, point + Vec3{0, -10, 0}, 20);
 }

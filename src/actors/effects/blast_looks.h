@@ -1,6 +1,7 @@
-// What an explosion looks and sounds like. None of it touches the game.
+// What an explosion looks and sounds like. None of it touches the game, but for the flash of a wreck's shock wave.
 #pragma once
 
+#include "actors/effects/effect.h"
 #include "world/project.h"
 
 struct Blast {
@@ -13,4 +14,4 @@ struct Blast {
 void ShowBlast(const Project& source, const Blast& blast);
 
 // A great flash with a ring that runs out along the ground.
-void SpawnShockWave(Vec3 point);
+void SpawnShockWave(Vec3 point, Seen seen);

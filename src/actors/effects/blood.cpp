@@ -142,8 +142,8 @@ void SpawnBloodStream(Project& model) {
     StreamDrops(stream);
 }
 
-void SpawnBloodSplat(Vec3 point, float size) {
-    Project& splat = SpawnEffect("blood", 10, ProjectFlag::KeepsObjects | ProjectFlag::InCameraAxes, kSimulated);
+void SpawnBloodSplat(Vec3 point, float size, Seen seen) {
+    Project& splat = SpawnEffect("blood", 10, ProjectFlag::KeepsObjects | ProjectFlag::InCameraAxes, kSimulated, seen);
     splat.ViewDistanceFactor = kAlwaysInView;
     splat.Position.R = point;
     splat.TickCallback = BloodSplatTick;
@@ -188,5 +188,5 @@ void SpawnGibs(const Player& player) {
         ThrowGib(mesh, body, heading);
         heading += 2 * kPi / count + 64 - GibRandom() % 128 * 0.01f;
     }
-    SpawnBloodSplat(WorldPositionOf(body), 20);
+    SpawnBloodSplat(WorldPositionOf(body), 20, Seen::Everywhere);
 }

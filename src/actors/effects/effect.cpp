@@ -42,11 +42,11 @@ bool HasEffects(int level) { return Options.EffectLevel >= level; }
 
 bool IsFarFromCamera(Vec3 point) { return DistanceSq(point, Camera().Position.R) > Square(kEffectRange); }
 
-Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set, ProjectFlags clear) {
+Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set, ProjectFlags clear, Seen seen) {
     Project& effect = GetProject(name);
     GetObjects(effect);
     effect.Flags.Set(set);
-    ClearFlags(effect, clear | kCollides);
+    ClearFlags(effect, seen == Seen::Everywhere ? clear : clear | kCollides);
     if (lifetime != kImmortal) SetLifetime(effect, lifetime);
     return effect;
 }

@@ -24,9 +24,14 @@ constexpr Rgb kMuzzleLight{255, 197, 19};
 bool IsFarFromCamera(Vec3 point);
 inline bool IsNearCamera(Vec3 point) { return !IsFarFromCamera(point); }
 
-// A project of the template, with its detail objects, that lives for `lifetime` ticks. It collides with nothing:
-// whether it exists depends on this machine's camera and options.
-Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set = {}, ProjectFlags clear = {});
+// Whether every machine of a network game makes the effect, whatever its camera and options. Only then may the effect
+// be in the way of others as its template is.
+enum class Seen : bool { HereOnly, Everywhere };
+
+// A project of the template, with its detail objects, that lives for `lifetime` ticks. Unless it is seen everywhere
+// it collides with nothing.
+Project& SpawnEffect(std::string_view name, int lifetime, ProjectFlags set = {}, ProjectFlags clear = {},
+                     Seen seen = Seen::HereOnly);
 // An invisible project that stays at the point for as long as any sound played on it may last.
 Project& SpawnSoundSource(std::string_view name, Vec3 point);
 // The project is freed at the end of this tick or the next.

@@ -43,12 +43,14 @@ void Throw(Project& scenery, Vec3 away, bool outsideIt) {
     scenery.AngularVelocity = RandomTumble(SyncRandom);
 }
 
-// What is bound to another project is sheltered by it.
 bool IsExposed(const Project& project) {
-    return project.IsActive() && !project.Mother && project.BirthTick == kImmortal &&
+    return project.IsActive() && project.BirthTick == kImmortal &&
            (project.Owner || project.Flags.Has(ProjectFlag::MainProject)) &&
            !project.Flags.Has(ProjectFlag::Invulnerable);
 }
+
+// A vehicle takes a blast on its main part alone. Its riders and what is bound to scenery take their own.
+bool IsBoundVehiclePart(const Project& project) { return project.Mother && IsVehicle(*project.Owner); }
 
 bool IsAlive(const Player& actor) { return (IsVehicle(actor) ? actor.HitPoints : actor.Health) > 0; }
 
@@ -76,7 +78,8 @@ bool DealAreaDamage(Project& source) {
     bool caughtActor = false;
     for (Project* victim : candidates) {
         if (!IsExposed(*victim)) continue;
-        Vec3 away = victim->Position.R - centre;
+        // A rider's position is kept from its seat.
+        Vec3 away = WorldPositionOf(*victim) - centre;
         if (bomb) away.Y *= 2; // its blast is flat
         const float gapSq = LengthSq(away) - Square(victim->Radius);
         if (!(gapSq < Square(range))) continue;
@@ -84,7 +87,7 @@ bool DealAreaDamage(Project& source) {
         if (!victim->Owner) {
             if (IsProtected(*victim) || !DamageScenery(*victim, source.ContactDamage)) continue;
             victim->Flags.Has(ProjectFlag::Pushable) ? Throw(*victim, away, gapSq > 0) : Explode(*victim);
-        } else if (victim->HitCallback && IsAlive(*victim->Owner)) {
+        } else if (victim->HitCallback && !IsBoundVehiclePart(*victim) && IsAlive(*victim->Owner)) {
             caughtActor = true;
             // Odd as it is, this grows with the distance; levels are balanced on it.
             HurtActor(source, *victim, std::min(Sqrt(std::fabs(gapSq)) * 5 / range, 1.0f));

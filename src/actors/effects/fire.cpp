@@ -74,6 +74,7 @@ void BurnScenery(Project& scenery) {
         --scenery.HitPoints;
         AddTimedEvent(gPacketCounter + SecondsToTicks(0.2), BurnProject, scenery);
     } else {
+        // And the fire is out: burning on, the wreck would blow up every few ticks and never be freed.
         scenery.HitPoints = 0;
         Explode(scenery, nullptr, 1000, &scenery.Position.R, nullptr);
     }

@@ -22,8 +22,8 @@ void FlashTick(Project& flash) {
     if (share > 0.5f) SetProjectAlpha(flash, ToInt<uint8_t>((1 - share) * 2 * kTranslucent));
 }
 
-Project& NewFlash(int lifetime, float size, ProjectFlags flags = kSprite) {
-    Project& flash = SpawnEffect("stflar1", lifetime, flags);
+Project& NewFlash(int lifetime, float size, ProjectFlags flags = kSprite, Seen seen = Seen::HereOnly) {
+    Project& flash = SpawnEffect("stflar1", lifetime, flags, {}, seen);
     flash.ViewDistanceFactor = kAlwaysInView;
     SetQuadSizeXY(flash, size, kFlashGrowth);
     return flash;
@@ -60,8 +60,8 @@ Project& SpawnFlash(const Project& at, FlashKind kind, int lifetime, float size,
     return flash;
 }
 
-Project& SpawnSteadyFlash(const Project* at, int lifetime, float size) {
-    Project& flash = NewFlash(lifetime, size);
+Project& SpawnSteadyFlash(const Project* at, int lifetime, float size, Seen seen) {
+    Project& flash = NewFlash(lifetime, size, kSprite, seen);
     flash.TickCallback = FlashTick;
     if (at) flash.Position.R = at->Position.R;
     SetProjectFaceStyle1(flash, kTranslucent, kGlowingFaces, {255, 225, 192});

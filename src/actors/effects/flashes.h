@@ -1,6 +1,7 @@
 // Flashes, muzzle flames, sparks and flying debris.
 #pragma once
 
+#include "actors/effects/effect.h"
 #include "world/project.h"
 
 #include <string_view>
@@ -9,7 +10,7 @@ enum class FlashKind { Static, Growing, GrowingAndFading };
 
 Project& SpawnFlash(const Project& at, FlashKind kind, int lifetime, float size, Vec3 offset = {});
 // Without a project it is for the caller to place the flash.
-Project& SpawnSteadyFlash(const Project* at, int lifetime, float size);
+Project& SpawnSteadyFlash(const Project* at, int lifetime, float size, Seen seen);
 
 // The sound may be empty.
 void SpawnMuzzleFlame(Project& shooter, Project& weapon, Vec3 offset, std::string_view sound, bool smoke);

@@ -45,15 +45,12 @@ void Die(Player& player) {
     AddPlayerScore(player, 0, 1);
 }
 
-// The rider of a vehicle answers for what it does. Fire has no cause but remembers who lit it.
-Player* AttackerOf(const Player& victim, const Project* cause) {
-    Player* attacker = cause ? cause->Owner : victim.LastAttacker;
-    return attacker && IsVehicle(*attacker) ? DriverOf(BodyOf(*attacker)) : attacker;
-}
+// The rider of a vehicle answers for what it does.
+Player* Answerable(Player* actor) { return actor && IsVehicle(*actor) ? DriverOf(BodyOf(*actor)) : actor; }
 
 // Nothing saves a teammate from being run over.
-bool IsFriendlyFire(const Player& victim, const Player& attacker, const Project* cause) {
-    const bool runOver = cause && IsVehicle(*cause->Owner) && !cause->ShotKind.Any();
+bool IsFriendlyFire(const Player& victim, const Player& attacker, const Project& cause) {
+    const bool runOver = IsVehicle(*cause.Owner) && !cause.ShotKind.Any();
     return IsTeamGame() && TeamOf(attacker) == TeamOf(victim) && !runOver;
 }
 
@@ -65,12 +62,13 @@ bool CarriesFlag(const Player& player) {
 
 void ChangeHealth(Player& player, int amount) {
     if (BodyOf(player).Flags.Has(ProjectFlag::Invulnerable) || player.Health <= 0) return;
-    if (amount >= 0) {
-        if (amount > 0) player.Health = std::min(player.Health + std::min(amount, kFullHealth), kFullHealth);
+    if (amount > 0) {
+        player.Health = std::min(player.Health + std::min(amount, kFullHealth), kFullHealth);
         return;
     }
     if (GodMode) return;
 
+    // A change of nothing is a hit survived, and may groan.
     player.Health = std::max<int64_t>(player.Health - AbsorbInArmour(player, -int64_t{amount}), 0);
     player.Health > 0 ? GroanNowAndThen(player) : Die(player);
 }
@@ -78,9 +76,11 @@ void ChangeHealth(Player& player, int amount) {
 void ChangePlayerHealth(int index, int amount) { ChangeHealth(*PlayersTable[index], amount); }
 
 void DamageCharacter(Player& victim, const Project* cause, int amount) {
-    const Player* attacker = RespawnMode ? AttackerOf(victim, cause) : nullptr;
+    // Fire and scripts hurt through no other project, so no team spares one from them; the kill still goes to
+    // whoever lit the fire.
+    const Player* attacker = !RespawnMode ? nullptr : Answerable(cause ? cause->Owner : victim.LastAttacker);
     if (attacker == &victim) attacker = nullptr;
-    if (attacker && IsFriendlyFire(victim, *attacker, cause)) return;
+    if (cause && attacker && IsFriendlyFire(victim, *attacker, *cause)) return;
 
     ChangeHealth(victim, -amount);
     if (victim.Health > 0 || !attacker) return;

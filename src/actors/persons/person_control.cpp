@@ -15,7 +15,7 @@ namespace {
 constexpr float kTurnRate = 0.5f;
 
 // Per tick, at full drive.
-constexpr float kStrollSpeed = 1.6483516f;
+constexpr float kScientistSpeed = 1.6483516f;
 constexpr float kMarchSpeed = 2.1978022f;
 constexpr float kSkiSpeed = 4.3956044f;
 
@@ -257,8 +257,6 @@ void ControlCivil(Player& player) {
     Steer(player);
     AnimateAndDrive(player);
     StaggerIfBurning(player);
-    // The priest's body is not driven by the ground, so he would only run on the spot.
-    if (player.Type == ActorType::Priest) PushAlongGround(player, kStrollSpeed);
 }
 
 void ControlDrMeyer(Player& player) {
@@ -273,7 +271,7 @@ void ControlScientist(Player& player) {
     LevelBody(player, 1);
     Steer(player);
     AnimateAndDrive(player);
-    PushAlongGround(player, kStrollSpeed);
+    PushAlongGround(player, kScientistSpeed);
 }
 
 // She only ever walks.

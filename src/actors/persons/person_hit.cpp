@@ -33,7 +33,8 @@ bool Drowns(const Player& player) {
     return HasWaterFace(body.LandFace) && body.StoodOnProject <= 0 && player.Type != ActorType::DrMeyer;
 }
 
-// Lets the person stand and tread on what it touches.
+// Lets the person stand and tread on what it touches. Steps sound on the land and on things, not on a vehicle that
+// does no harm nor on a shot that does.
 Blow Touch(Player& player, const Project& other, const Vec3* point) {
     Project& body = BodyOf(player);
     Blow blow{other.ContactDamage};
@@ -43,10 +44,14 @@ Blow Touch(Player& player, const Project& other, const Vec3* point) {
         } else if (IsRunOverBy(body, *vehicle)) {
             blow.Damage = kDeadlyDamage;
         }
+        return blow;
     }
-    if (IsProjectile(other) && blow.Damage >= 1 && point && IsHeadShot(*point)) {
-        blow = {.Damage = kDeadlyDamage, .HeadShot = true};
-        SpawnBloodStream(ModelOf(player));
+    if (IsProjectile(other) && blow.Damage >= 1) {
+        if (point && IsHeadShot(*point)) {
+            blow = {.Damage = kDeadlyDamage, .HeadShot = true};
+            SpawnBloodStream(ModelOf(player));
+        }
+        return blow;
     }
 
     const bool onLand = IsLandscape(other);
@@ -118,7 +123,7 @@ void Suffer(Player& player, const Blow& blow, const Project* other, const Vec3* 
     } else if (player.Type == ActorType::Scientist) {
         state = kCower;
     } else if (blow.Damage >= 1) {
-        state = (blow.HeadShot ? kHitFront : reaction) + crouch;
+        state = reaction + crouch;
     }
     BleedFromHit(body, other, point);
     if (state != kNoState) SetState(player, state);

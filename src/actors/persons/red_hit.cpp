@@ -56,13 +56,15 @@ int Touch(Player& player, const Project& other, float force, Vec3 point) {
     return other.ContactDamage;
 }
 
+// What blood the player character sheds depends on this machine's view, so it is never in anyone's way.
 void Bleed(const Player& player, const Project* other, const Vec3* point) {
     const Project& body = BodyOf(player);
-    if (IsBurning(body) || (IsLocalPlayer(player) && IsFirstPersonView())) return;
-    if (!other) return SpillBlood(WorldPositionOf(body));
-    if (!point) return;
+    if (IsLocalPlayer(player) && IsFirstPersonView()) return;
+    // Gas, fire and scripts draw blood even from a burning body.
+    if (!other) return SpillBlood(WorldPositionOf(body), Seen::HereOnly);
+    if (!point || IsBurning(body)) return;
     const Vec3 place = body.Position.R + *point;
-    if (nPlayers() == 1 || IsNearCamera(place)) SpillBlood(place);
+    if (nPlayers() == 1 || IsNearCamera(place)) SpillBlood(place, Seen::HereOnly);
 }
 
 void Suffer(Player& player, int damage, const Project* other, const Vec3* point, bool headShot) {
@@ -70,10 +72,10 @@ void Suffer(Player& player, int damage, const Project* other, const Vec3* point,
     DamageCharacter(player, other, headShot ? kDeadlyDamage : damage);
 
     const bool directed = other && point && damage != kDeadlyDamage;
-    int state = directed ? HitStateFor(body, *other, *point) : kNoState;
+    int state = headShot ? kDieHeadShot : directed ? HitStateFor(body, *other, *point) : kNoState;
     if (player.Health <= 0) {
         body.HitCallback = nullptr;
-        state = DeathStateFor(headShot ? kDieHeadShot : state);
+        state = DeathStateFor(state);
     } else if (IsBurning(body)) {
         state = kNoState;
     }

@@ -10,7 +10,7 @@
 #include "world/screen.h"
 #include "world/upcalls.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,12 +25,12 @@ struct Glance {
 // Every machine comes to the same result, whatever its clock and its screen.
 Glance GlanceFromInput(const Player& player) { return {-100 * player.Turn, -100 * player.Pitch, kSixtiethsPerTick}; }
 
-// Alone, the mouse is read without the detour through the lobby. Its counts add up by themselves over a slow
-// frame or a pause, so no more than a tick's time is put on top.
+// Alone, the mouse is read without the detour through the lobby, and a turn is scaled by the time since the last
+// look, however long that was.
 Glance GlanceFromMouse() {
     static double lastTime = GetTime();
     const double now = GetTime();
-    const float sixtieths = std::min(static_cast<float>((now - lastTime) * 60), kSixtiethsPerTick);
+    const auto sixtieths = static_cast<float>((now - lastTime) * 60);
     lastTime = now;
 
     PumpMessages();

@@ -40,13 +40,13 @@ void LoseHealth(Player& player, int damage) {
     player.Health = ToInt<int16_t>(static_cast<double>(player.Health) - std::max(damage, 0));
 }
 
-void SpillBlood(Vec3 place) {
-    SpawnBloodSplat(place, 3);
+void SpillBlood(Vec3 place, Seen seen) {
+    SpawnBloodSplat(place, 3, seen);
     SpawnBloodSpurt(place);
 }
 
 void BleedFromHit(const Project& body, const Project* other, const Vec3* point) {
-    if (point && !IsBurning(body)) SpillBlood(other ? body.Position.R + *point : body.Position.R);
+    if (point && !IsBurning(body)) SpillBlood(other ? body.Position.R + *point : body.Position.R, Seen::Everywhere);
 }
 
 void LayBloodPools(Vec3 place, Face* landFace, int (*random)()) {

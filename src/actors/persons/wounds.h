@@ -1,6 +1,7 @@
 // What the hit callbacks of persons and animals have in common.
 #pragma once
 
+#include "actors/effects/effect.h"
 #include "actors/persons/states.h"
 #include "actors/player.h"
 
@@ -17,7 +18,7 @@ int DeathStateFor(int hitState);
 // For those who wear no armour.
 void LoseHealth(Player& player, int damage);
 
-void SpillBlood(Vec3 place);
+void SpillBlood(Vec3 place, Seen seen);
 // Unless the body burns. Gas and scripts, which are no other project, give the point in the world.
 void BleedFromHit(const Project& body, const Project* other, const Vec3* point);
 // One pool under the dead, and three smaller ones around it.

@@ -72,9 +72,11 @@ void PlayGunEmptySound(Player& vehicle, Project& body) {
     if (IsFiring(vehicle) && LacksGunAmmo(vehicle)) Play(SoundsOf(vehicle).GunEmpty, body);
 }
 
+// Once it has begun, the gun's sound runs on until the trigger is let go, though the last round may be gone.
 void PlayVehicleGunSound(Player& vehicle, Project& body) {
-    PlayGunEmptySound(vehicle, body);
-    Sustain(vehicle, body, GunFiring, SoundsOf(vehicle).Gun, IsFiring(vehicle) && !LacksGunAmmo(vehicle));
+    if (!IsFiring(vehicle)) return Sustain(vehicle, body, GunFiring, SoundsOf(vehicle).Gun, false);
+    if (LacksGunAmmo(vehicle)) return Play(SoundsOf(vehicle).GunEmpty, body);
+    Sustain(vehicle, body, GunFiring, SoundsOf(vehicle).Gun, true);
 }
 
 void UpdateEngineLoop(Player& vehicle, Project& body) {

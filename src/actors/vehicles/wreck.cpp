@@ -111,7 +111,7 @@ void BlowApart(Player& vehicle) {
     ForEachOwnPart(vehicle, [&](Project& part) { Fling(part, body.Position.R); });
     vehicle.nProjects = 0;
 
-    SpawnShockWave(body.Position.R);
+    SpawnShockWave(body.Position.R, Seen::Everywhere);
     body.Mass = 100;
     body.ShotKind.Set(ShotBit::Explosion);
     body.ContactDamage = kBlastDamage;

@@ -45,7 +45,8 @@ TEST(Persons, EveryTypeWalksAndTurns) {
         puppet.NextIdleTick = INT32_MAX; // some finish a gesture before they set off
         const Project& body = BodyOf(puppet);
         Control(play, puppet, 80, {}, 0, 1);
-        EXPECT_GT(body.Position.R.Z - kOpenGround.Z, 3);
+        // The priest's body is neither driven nor pushed: he keeps his place.
+        EXPECT_EQ(body.Position.R.Z - kOpenGround.Z > 3, type != Priest) << body.Position.R.Z - kOpenGround.Z;
         EXPECT_NEAR(HeightR(body.LandFace, body.Position.R) - body.Position.R.Y, 15, 1);
         Control(play, puppet, 8, {}, 0.2f);
         EXPECT_LT(body.Dof.R.X, -0.25f);

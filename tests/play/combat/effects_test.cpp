@@ -4,9 +4,11 @@
 #include "actors/effects/flashes.h"
 #include "actors/effects/smoke.h"
 #include "actors/effects/trace.h"
+#include "actors/vehicles/vehicle_damage.h"
 #include "game/flow/menu_state.h"
 #include "game/session/riding.h"
-#include "support/play.h"
+#include "game/session/teams.h"
+#include "support/actors.h"
 #include "world/hierarchy.h"
 #include "world/object_database.h"
 #include "world/upcalls.h"
@@ -129,4 +131,36 @@ TEST_F(Effects, APoolSpreadsForItsTime) {
     const Project& pool = SpawnBloodPool(Game.Body());
     Game.Run(60);
     EXPECT_EQ(pool.Large()->Vertices[3]->R.X, 9.5f);
+}
+
+// What every machine makes alike is in the way as its template is; what depends on this machine's view is not.
+TEST_F(Effects, OnlyWhatEveryMachineMakesIsInTheWay) {
+    const auto shoot = [](Project& body) {
+        Project& bullet = GetProject("GunShot");
+        bullet.ShotKind = ShotBit::Projectile;
+        bullet.ContactDamage = 10;
+        const Vec3 point{};
+        body.HitCallback(body, &bullet, 0, &point, nullptr);
+        FreeProject(bullet);
+    };
+    const auto inTheWay = [](const char* type) {
+        const std::vector<Project*> all = All(type);
+        return std::ranges::count_if(all, [](const Project* effect) { return effect->Flags.HasAll(kCollides); });
+    };
+    const Vec3 near = Game.Body().Position.R + Vec3{0, 0, 60};
+    shoot(BodyOf(AddPuppet(ActorType::Vakt1, near)));
+    ASSERT_EQ(All("blood").size(), 1u);
+    EXPECT_EQ(inTheWay("blood"), 1);
+
+    AddRedPlayer(TeamOf(Game.Hero()));
+    SetProjectPosition(BodyOf(*PlayersTable.back()), near);
+    shoot(BodyOf(*PlayersTable.back()));
+    ASSERT_EQ(All("blood").size(), 2u);
+    EXPECT_EQ(inTheWay("blood"), 1);
+
+    Player& car = *Play::Find(ActorType::Car);
+    Camera().Position.R = BodyOf(car).Position.R;
+    DamageVehicle(BodyOf(car), nullptr, 10000, nullptr, nullptr);
+    EXPECT_GT(All("stflar1").size(), 1u); // the shock wave's, and the fireball's or the sparks
+    EXPECT_EQ(inTheWay("stflar1"), 1);
 }

@@ -1,3 +1,4 @@
+#include "actors/effects/fire.h"
 #include "actors/persons/red.h"
 #include "actors/persons/red_gear.h"
 #include "actors/persons/states.h"
@@ -227,7 +228,8 @@ TEST_F(TeamFight, AHeadShotKillsAnEnemyButNotATeammate) {
     victim.Team = play.Hero().Team;
     Shoot({0, -4, 0});
     EXPECT_EQ(victim.Health, 100);
-    EXPECT_FALSE(IsDeathState(victim.Upper.CurState));
+    EXPECT_EQ(victim.Upper.CurState, kDieHeadShot); // the flinch of a head shot, survived
+    play.Run(60);
 
     victim.Team ^= 1;
     Shoot({0, 0, 0});
@@ -236,6 +238,36 @@ TEST_F(TeamFight, AHeadShotKillsAnEnemyButNotATeammate) {
     EXPECT_THAT(victim.Lower.CurState, testing::AnyOf(kDieHeadShot, kDieHeadShotOdd));
     EXPECT_EQ(StatusRows[0].Score, 1);
     EXPECT_EQ(StatusRows[1].Deaths, 1);
+}
+
+int CountActive(const char* name) {
+    int count = 0;
+    for (const Project* project = ActiveProjects; project; project = project->ActiveNext)
+        count += project->Dataindex == GetDataIndex(name);
+    return count;
+}
+
+// Fire has no other project to blame at each burn, so it spares no teammate; who lit it still takes the kill.
+TEST_F(TeamFight, ATeammatesFlameBurnsAndTakesTheKill) {
+    victim.Team = play.Hero().Team;
+    Project& flame = GetProject("firecoll");
+    SetOwner(flame, &play.Hero());
+    FlameHit(flame, &BodyOf(victim), 0, nullptr, nullptr);
+    play.Run(40);
+    EXPECT_LT(victim.Health, 100);
+
+    victim.Health = 1;
+    EXPECT_TRUE(play.RunUntil([&] { return victim.Health <= 0; }, 10));
+    EXPECT_EQ(StatusRows[0].Score, 1);
+}
+
+TEST_F(TeamFight, ScriptDamageDrawsBloodFromABurningBody) {
+    Project& body = BodyOf(victim);
+    SetFlags(body, ProjectFlag::LightOn);
+    const int splats = CountActive("blood");
+    body.HitCallback(body, nullptr, 5, nullptr, nullptr);
+    EXPECT_EQ(victim.Health, 95);
+    EXPECT_EQ(CountActive("blood"), splats + 1);
 }
 
 } // namespace

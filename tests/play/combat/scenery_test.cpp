@@ -1,5 +1,6 @@
 // Scenery that shatters, topples and explodes, and the reach of a blast.
 #include "actors/effects/explosion.h"
+#include "actors/effects/fire.h"
 #include "game/session/riding.h"
 #include "game/session/session.h"
 #include "support/proving_ground.h"
@@ -88,6 +89,19 @@ TEST(Scenery, AShotBarrelSetsOffItsNeighboursAndThrowsABox) {
     EXPECT_TRUE(IsWhole(apart));
 }
 
+TEST(Scenery, BurnsDownBlowsUpOnceAndIsGone) {
+    ProvingGround ground;
+    Project& barrel = MakeInSight("barrel", ground.Body().Position.R + Vec3{0, 0, 200});
+    barrel.HitPoints = 2;
+    BurnProject(barrel);
+    ground.Run(6);
+    EXPECT_TRUE(IsWhole(barrel));
+    ground.Run(2);
+    EXPECT_FALSE(IsWhole(barrel));
+    ground.Run(200); // its script sets it off once more when it hears of its end
+    EXPECT_FALSE(barrel.IsActive());
+}
+
 TEST(AreaDamage, GrowsOutwardFromTheEdgeOfItsVictimUpToItsRange) {
     ProvingGround ground;
     Player& truck = ground.MakeVehicle(ActorType::Truck, {});
@@ -105,12 +119,20 @@ TEST(AreaDamage, GrowsOutwardFromTheEdgeOfItsVictimUpToItsRange) {
     }
 }
 
-// A rider's own position is its offset from the seat, which is no place in the world.
-TEST(AreaDamage, DoesNotReachARiderFromTheWorldsOrigin) {
+// The vehicle takes the blast on its hull alone, and its rider takes one of its own where the seat is in the world.
+TEST(AreaDamage, ReachesARiderBesideItButNotFromTheWorldsOrigin) {
     ProvingGround ground;
-    ground.Drive(ActorType::Tank);
+    const Player& tank = ground.Drive(ActorType::Tank);
+    const Project& hero = ground.Body();
+    ASSERT_NE(hero.Mother, nullptr);
     Blast({0, -40, 0}, 500);
     EXPECT_EQ(ground.Hero().Health, 100);
+
+    const int16_t hitPoints = tank.HitPoints;
+    Blast(WorldPositionOf(hero) + Vec3{0, 0, 20}, 10);
+    EXPECT_LT(ground.Hero().Health, 100);
+    EXPECT_GT(ground.Hero().Health, 90);
+    EXPECT_EQ(hitPoints - tank.HitPoints, 10);
 }
 
 } // namespace

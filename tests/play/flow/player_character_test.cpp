@@ -5,6 +5,7 @@
 #include "actors/persons/states.h"
 #include "actors/placement.h"
 #include "base/text.h"
+#include "platform/media/sound_channels.h"
 #include "platform/shell/main_window.h"
 #include "support/actors.h"
 #include "support/fatal.h"
@@ -162,6 +163,19 @@ TEST(PlayerCharacter, ArmourTakesItsShareUntilItBreaks) {
     EXPECT_EQ(after(50), std::tuple(0, 0, 0.0f));
     play.Run(1);
     EXPECT_EQ(hero.Upper.CurState, kDieLowerLeft);
+}
+
+TEST(PlayerCharacter, AChangeOfNothingIsAHitSurvived) {
+    EmptyIsland play;
+    const auto groans = [&] {
+        return std::ranges::count_if(VChaList, [&](const VCha& channel) {
+            return channel.Project == &play.Body() && channel.Sound->Name.find("GRHIT") != std::string::npos;
+        });
+    };
+    ChangeHealth(play.Hero(), 0);
+    play.Run(1);
+    EXPECT_EQ(play.Hero().Health, 100);
+    EXPECT_EQ(groans(), 1);
 }
 
 TEST(Actors, ANewVehicleTurnsToItsMarkerWithItsWheelsAndIsParked) {

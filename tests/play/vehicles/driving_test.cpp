@@ -141,6 +141,26 @@ TEST(Driving, TheEngineStartsRunsDryAndStopsWithItsSounds) {
     EXPECT_FALSE(car.SoundFlags.Has(VehicleSoundFlag::EngineRunning));
 }
 
+// The trigger lets the fire bit through once in each interval, which the test skips.
+TEST(Driving, AGunsLoopRunsUntilTheTriggerIsLetGoThoughTheAmmunitionRunsOut) {
+    ProvingGround ground;
+    Player& tank = ground.Drive(Tank3);
+    const Project& body = BodyOf(tank);
+    constexpr PlayerInput kTrigger{.Buttons = Button::Fire};
+    tank.FuelAmmo = 2;
+    ground.Run(1, kTrigger);
+    EXPECT_EQ(TimesPlayed(body, "vtaffire"), 1);
+
+    tank.LastShot = 0;
+    ground.Run(1, kTrigger);
+    EXPECT_EQ(tank.FuelAmmo, 0);
+    EXPECT_EQ(TimesPlayed(body, "vtaffire"), 1);
+    EXPECT_GT(TimesPlayed(body, "vtaffiou"), 0);
+    ground.Run(1);
+    EXPECT_EQ(TimesPlayed(body, "vtaffire"), 0);
+    EXPECT_FALSE(tank.SoundFlags.Has(VehicleSoundFlag::GunFiring));
+}
+
 TEST(Trains, TheGoodsTrainPullsItsWagons) {
     ProvingGround ground;
     Player& train = ground.Drive(Train);
