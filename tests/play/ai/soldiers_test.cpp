@@ -1,4 +1,6 @@
+#include "actors/player_links.h"
 #include "game/interface/items.h"
+#include "game/session/players.h"
 #include "play/ai/post_fixture.h"
 #include "script/ai/ai_orders.h"
 #include "script/machine/machine.h"
@@ -124,6 +126,20 @@ TEST_F(Soldiers, AShotGuardDropsHisWeaponAndIsRemoved) {
     EXPECT_THAT(GetAIList("vakt1.1"), testing::IsEmpty());
     EXPECT_EQ(AIList, &comrade);
     EXPECT_EQ(Play::Find(ActorType::Vakt1), nullptr);
+}
+
+// Even for a shooter whose target was dropped while the probe flew. (A wall in the way is the guard's test above.)
+TEST_F(Soldiers, AProbeThatMeetsNothingClearsTheShot) {
+    Start();
+    PlaceHero(kYard);
+    Player& hero = Game->Hero();
+    const Vec3 rise{0, -20, 0};
+    SetLookFor(hero, NotUsedPlayersTable.at(0));
+    LookForObstacles(hero, Game->Body(), rise, Land.Surface({kYard.X, kYard.Z + 300}) + rise);
+    SetTarget(hero, nullptr);
+    ASSERT_TRUE(hero.LineOfFire.Has(LineOfFireBit::NoClearShot));
+    Game->Run(2);
+    EXPECT_FALSE(hero.LineOfFire.Has(LineOfFireBit::NoClearShot));
 }
 
 TEST_F(Soldiers, SleepFarFromTheCameraAndCalmDownWithoutASight) {
