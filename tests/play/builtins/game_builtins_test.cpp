@@ -172,9 +172,14 @@ TEST_F(GameBuiltins, CommandComputerPlayers) {
     Call("ZOLSetAIVars", "", 4, 256);
     EXPECT_TRUE(guard.Player->Flags.HasAll(PlayerFlag::ReportsDeath | PlayerFlag::ComputerDriven));
     Call("ZOLSetAIVars", "", 3, 2);
+    // Even with the body given to somebody else.
+    Own = &Game.Body();
+    Call("ZOLSetSamePlayer", BodyOf(guard).ProInx);
+    Own = &BodyOf(guard);
     Call("ZOLAttack", 0);
     EXPECT_EQ(guard.Mode, AIMode::Attack);
     EXPECT_EQ(guard.BaseMode, AIMode::Patrol);
+    SetOwner(BodyOf(guard), guard.Player);
     EXPECT_THAT(Printed("ZOLPatrolMode", 1, 2), HasSubstr("WARNING: SetAIWalkRoute() called for DataIndex:"));
 
     Call("ZOLDeleteAI");
