@@ -69,6 +69,9 @@ TEST_F(GameBuiltins, ReadAndChangePlayers) {
     EXPECT_EQ(Call("ZOLGetArmor", kR), 0);
     EXPECT_EQ(Error("ZOLGetPlayerPro", kR), "ZOLGetPlayerPro, this is not a Player");
     EXPECT_EQ(Error("ZOLSetTeam", 2), "Player NULL in ZOLSetTeam");
+    SetOwner(Other, &Hero);
+    Call("ZOLSetSamePlayer", Other.ProInx);
+    EXPECT_EQ(Other.Owner, nullptr) << "from a project that nobody owns";
     Call("ZOLSetScore", 1, 0, 3);
     Call("ZOLSetScore", 0, 1, 99);
     EXPECT_THAT((std::array{Teams[kTeamA].Points, Teams[kTeamB].Points, StatusRows[0].Score}), ElementsAre(3, 0, 10));
