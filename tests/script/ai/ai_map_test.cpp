@@ -133,6 +133,19 @@ TEST_F(AIMap, IsBuiltAndWrittenWhenALevelHasNone) {
     EXPECT_EQ(FatalText(MakeAIMap), "");
 }
 
+TEST_F(AIMap, IsFramedOnTheLandsCollisionMeshWhenThatHasVertices) {
+    Mesh points;
+    points.AddVertex({-100, 0, -50});
+    points.AddVertex({300, 0, 350});
+    Tree tree;
+    tree.AddModel("land", {.Shape = Scaled(Slope(0), 6.4f), .Collision = points});
+    tree.Write();
+    gLandScape = GetProject("land").ProInx;
+    SetupAIMap("map", kSize, kSize);
+    EXPECT_EQ(AIMapToWorld({0, 0}), (Vec3{-100, 0, -50}));
+    EXPECT_EQ(AIMapToWorld({kSize, kSize}), (Vec3{300, 0, 350}));
+}
+
 TEST_F(AIMap, GivesPathsAroundAWallInStretchesOf25Cells) {
     LoadWithWall();
     const AI ai;
