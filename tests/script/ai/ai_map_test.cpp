@@ -162,6 +162,20 @@ TEST_F(AIMap, GivesPathsAroundAWallInStretchesOf25Cells) {
     }
 }
 
+// Walking steers two waypoints ahead, and must not find an earlier path's there.
+TEST_F(AIMap, EndsAPathWithItsLastWaypointThreeTimesOver) {
+    Load(MapFile());
+    const AI ai;
+    Path path;
+    FindPath(ai, {5, 5}, {40, 5}, path, 200);
+    FindPath(ai, {5, 5}, {6, 5}, path, 200);
+    for (const int index : {1, 2, 3}) {
+        EXPECT_EQ(path[index].Cell, (MapCell{6, 5})) << index;
+        EXPECT_EQ(path[index].Position, AIMapToWorld({6, 5})) << index;
+        EXPECT_TRUE(path[index].IsEnd()) << index;
+    }
+}
+
 TEST_F(AIMap, KeepsPathsClearOfTheNearestPlayerByMoreWhenItDrivesFast) {
     Load(MapFile());
     Player truck{.Flags = PlayerFlag::Vehicle};
