@@ -17,6 +17,7 @@
 #include "world/views.h"
 #include "world/world_objects.h"
 
+#include <cstring>
 #include <thread>
 
 using testing::ElementsAre;
@@ -283,6 +284,28 @@ TEST_F(GameBuiltins, ControlTheGame) {
     EXPECT_EQ(Printed("ZOLPrintValue", "%s%n ", 1.5), "%s%n 1.500000\n");
     EXPECT_EQ(Error("ZOLPlayRecorded", "x"), "do not use ZOLPlayRecorded");
     EXPECT_EQ(Error("ZOLKeepPlayback"), "ZOLKeepPlayback dont use this");
+}
+
+// With the arguments that the scripts pass, not those that the handlers ask for.
+TEST_F(GameBuiltins, ThatDoNothingTakeTheirArgumentsAndLeaveTheRestOfTheStack) {
+    const struct {
+        const char* Name;
+        std::vector<sample::Value> Arguments;
+    } stubs[] = {
+        {"ZOLBunkerAttack", {1}},
+        {"ZOLRebirthItem", {kR}},
+        {"ZOLShowMessage", {"%s%n", 3}},
+        {"ZOLShowInfo", {"%s%n"}},
+        {"ZOLShowNumberInfo", {"%s%n", 4.5}},
+    };
+    for (const auto& [name, arguments] : stubs) {
+        // The fixture sees that the stack is as deep after the call as before it.
+        const Vec3 variables = Execute([&](sample::ScriptBuilder& script) {
+            for (const sample::Value& argument : arguments) script.Push(argument);
+            script.Emit({Opcode::CallBuiltin, {name, name + std::strlen(name) + 1}});
+        });
+        EXPECT_EQ(variables, (Vec3{kUntouched, kUntouched, kUntouched})) << name;
+    }
 }
 
 TEST_F(GameBuiltins, NameTheScriptAndThemselvesWhenANumberNamesNothing) {
