@@ -308,6 +308,25 @@ TEST_F(GameBuiltins, ThatDoNothingTakeTheirArgumentsAndLeaveTheRestOfTheStack) {
     }
 }
 
+TEST_F(GameBuiltins, SetAFlyByThatWaitsBesideTheWayAhead) {
+    constexpr PlayerInput kWalk{.Forward = kFullMove};
+    Game.Place(Game.Body().Position.R, {0, 0, 1});
+    Game.Run(30, kWalk);
+    const Project& body = Game.Body();
+    // To the right, at twice the orbit's unit of 60.
+    Call("ZOLSetViewMode", 2, 0, kPi / 2, 2);
+    const Vec3 start = body.Position.R, right = body.Right.R, ahead = body.Dof.R;
+    Game.Frame(kWalk);
+    EXPECT_FALSE(IsFirstPersonView());
+    for (int frame = 0; frame < 100; ++frame) Game.Frame(kWalk);
+    const Vec3 waiting = Camera().Position.R;
+    EXPECT_NEAR(Dot(waiting - start, right), 120, 1);
+    EXPECT_GT(Dot(waiting - start, ahead), 20) << "ahead of where the hero was";
+    EXPECT_LT(Dot(waiting - body.Position.R, ahead), 0) << "and has passed since";
+    for (int frame = 0; frame < 30; ++frame) Game.Frame(kWalk);
+    EXPECT_LT(Distance(Camera().Position.R, waiting), 3) << "it does not follow";
+}
+
 TEST_F(GameBuiltins, NameTheScriptAndThemselvesWhenANumberNamesNothing) {
     const std::string in = "Error in script probe.scr, ";
     EXPECT_EQ(Error("ZOLGetProDataIndex", -1, kR), in + "ZOLGetProDataIndex: there is no project -1");
