@@ -113,6 +113,7 @@ void MakeAIMap() {
     for (Project* project : Pro) {
         if (IsFixedObstacle(*project)) AddObjectToAIMap(AIMap, *project, true);
     }
+    // A map that cannot be stored still serves this run; the next start builds it again.
     if (!WriteAIMap()) return;
     WriteAIMap8Bit();
     FatalError("Generated a new AIMap, please restart.");

@@ -89,8 +89,15 @@ void MoveAIRoute(const Project& body, Vec3 displacement) {
     ai->AimPoint += displacement;
 }
 
+// An AI's player is the only one with that body, and has one AI at most: the first AI of the body is the only one.
 void AIStartAttack(const Project& body) {
     AI* ai = FindAIOfBody(body);
+    // A script may have given the body to another player, or to none.
+    if (!body.Owner || !IsBodyOf(*body.Owner, body)) {
+        for (AI* each = AIList; each && !ai; each = each->Next) {
+            if (IsBodyOf(*each->Player, body)) ai = each;
+        }
+    }
     if (ai && !ai->Mode.Has(AIMode::Attack)) SwitchMode(*ai, AIMode::Attack);
 }
 

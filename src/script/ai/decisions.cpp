@@ -111,6 +111,7 @@ void ChooseAIAction(AI& ai) {
 bool CanEngageTarget(AI& ai) {
     const Player& player = *ai.Player;
     if (player.Flags.Has(PlayerFlag::OnObject)) return true;
+    // Before the empty path: a civilian never fights, and a grenade's warning is never lost, whatever the path.
     if (IsCivilian(player.Type)) return false;
     if (ai.Mode.Has(AIMode::FleeGrenade)) {
         ai.Mode.Clear(AIMode::FleeGrenade);

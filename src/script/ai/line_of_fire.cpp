@@ -21,7 +21,7 @@ bool ProbeHit(Project& probe, Project* other, float, const Vec3*, const Vec3*) {
 
 void ProbeExpired(Project& probe) {
     Player* shooter = probe.Owner;
-    if (shooter && shooter->LookFor && !shooter->LineOfFire.Has(LineOfFireBit::ProbeBlocked)) {
+    if (shooter && !shooter->LineOfFire.Has(LineOfFireBit::ProbeBlocked)) {
         shooter->LineOfFire.Clear(LineOfFireBit::NoClearShot);
     }
     ProbeNodes.Give(*probe.Extension);

@@ -27,10 +27,12 @@ struct SpanTable {
     std::vector<Span> Rows;
 };
 
-// The collision mesh, or else the nearest detail level, with its vertices' P parts in the world.
-Object* ProjectToWorldSpace(Project& project) {
+// The collision mesh, or else the nearest detail level, with its vertices' P parts in the world. The frame asks the
+// collision mesh only for vertices, the rasteriser for faces.
+Object* ProjectToWorldSpace(Project& project, bool needsFaces) {
     Object* collision = project.CollisionObject;
-    Object* mesh = collision && !collision->Faces.empty() ? collision : project.Large();
+    const bool suits = collision && !(needsFaces ? collision->Faces.empty() : collision->Vertices.empty());
+    Object* mesh = suits ? collision : project.Large();
     if (!mesh) return nullptr;
     for (Vertex* vertex : mesh->Vertices) vertex->P = LocalToWorld(project, vertex->R) + project.Position.R;
     return mesh;
@@ -125,11 +127,12 @@ Bytes MapRows(const MapGrid& grid) {
 }
 
 void SetAIMapBBoxFromObject(MapGrid& grid, Project& project) {
-    const Object* mesh = ProjectToWorldSpace(project);
+    const Object* mesh = ProjectToWorldSpace(project, false);
     if (!mesh) FatalError("Object NULL in ProjectToWorldSpace().");
     std::printf("SetAIMapBBoxFromObject %d\n", static_cast<int>(mesh->Faces.size()));
+    // By the vertices, so that a collision mesh of points alone frames the map too.
     Box frame;
-    for (const Face* face : mesh->Faces) frame.Include(face->Corners);
+    frame.Include(mesh->Vertices);
     const Vec3 size = frame.High - frame.Low;
     if (!(size.X > 0 && size.Z > 0)) FatalError("The landscape has no extent to make an AI map of");
     grid.Origin = Flat(frame.Low);
@@ -137,7 +140,7 @@ void SetAIMapBBoxFromObject(MapGrid& grid, Project& project) {
 }
 
 void AddObjectToAIMap(MapGrid& grid, Project& project, bool isObject) {
-    const Object* mesh = ProjectToWorldSpace(project);
+    const Object* mesh = ProjectToWorldSpace(project, true);
     if (!mesh) return;
     Box whole;
     whole.Include(mesh->Vertices);

@@ -197,6 +197,7 @@ int MakePath(const AStarNode& last, Path& path) {
     }
     const int end = std::min(length, kPathCapacity) - 1;
     path[end].Cost = CostClass::Blocked;
+    // Walking steers at the waypoint two ahead, which must not be left from an earlier path.
     path[end + 1] = path[end + 2] = path[end];
     return end + 3;
 }

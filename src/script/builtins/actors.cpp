@@ -100,7 +100,8 @@ void ZOLTeamMate(Caller caller, Project& project, Result isMate) {
 
 void ZOLIsTeamA(Human player, Result isTeamA) { isTeamA.Set(TeamOf(player) == kTeamA); }
 
-void ZOLSetSamePlayer(OwnProject own, Project& project) { SetOwner(project, &OwnerOf(own)); }
+// From a project that nobody owns, the project is left without an owner too.
+void ZOLSetSamePlayer(OwnProject own, Project& project) { SetOwner(project, own->Owner); }
 
 void ZOLSetPlayerFlags(ProjectOrOwn body, int flag, AnyNumber) {
     Player* player = PlayerWithBody(body);

@@ -1,4 +1,6 @@
+#include "actors/player_links.h"
 #include "game/interface/items.h"
+#include "game/session/players.h"
 #include "play/ai/post_fixture.h"
 #include "script/ai/ai_orders.h"
 #include "script/machine/machine.h"
@@ -124,6 +126,38 @@ TEST_F(Soldiers, AShotGuardDropsHisWeaponAndIsRemoved) {
     EXPECT_THAT(GetAIList("vakt1.1"), testing::IsEmpty());
     EXPECT_EQ(AIList, &comrade);
     EXPECT_EQ(Play::Find(ActorType::Vakt1), nullptr);
+}
+
+TEST_F(Soldiers, AGuardWhoseScriptKeepsHimHearsOfHisDeathAndStays) {
+    ScriptBuilder script;
+    const Var deaths = script.Variable();
+    script.Function("startup", [&] { script.Later(0.1, "keep"); });
+    script.Function("keep", [&] { script.Call("ZOLSetPlayerFlags", kOwn, 1, 0); });
+    script.Function("Killed", [&] { script.Set(deaths, deaths + 1); });
+    Start([&] { ASSERT_TRUE(host::WriteFile("LEVEL1\\vakt1.scr", script.Build())); });
+    PlaceHero({0, -1400});
+    const AI& guard = Add(Sentry("vakt1.1", {0, -1340}, kNorth));
+    GiveHero("gun");
+    ASSERT_TRUE(guard.Player->Flags.Has(PlayerFlag::ReportsDeath));
+
+    ASSERT_TRUE(Game->RunUntil([&] { return guard.Player->Health <= 0; }, 300, {.Buttons = Button::Fire}));
+    Game->Run(190);
+    EXPECT_EQ(VariableOf(*BodyOf(guard).Script, deaths.Number), 1);
+    EXPECT_THAT(GetAIList("vakt1.1"), testing::ElementsAre(&guard)) << "the script decides what becomes of him";
+}
+
+// Even for a shooter whose target was dropped while the probe flew. (A wall in the way is the guard's test above.)
+TEST_F(Soldiers, AProbeThatMeetsNothingClearsTheShot) {
+    Start();
+    PlaceHero(kYard);
+    Player& hero = Game->Hero();
+    const Vec3 rise{0, -20, 0};
+    SetLookFor(hero, NotUsedPlayersTable.at(0));
+    LookForObstacles(hero, Game->Body(), rise, Land.Surface({kYard.X, kYard.Z + 300}) + rise);
+    SetTarget(hero, nullptr);
+    ASSERT_TRUE(hero.LineOfFire.Has(LineOfFireBit::NoClearShot));
+    Game->Run(2);
+    EXPECT_FALSE(hero.LineOfFire.Has(LineOfFireBit::NoClearShot));
 }
 
 TEST_F(Soldiers, SleepFarFromTheCameraAndCalmDownWithoutASight) {

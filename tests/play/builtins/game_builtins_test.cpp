@@ -17,6 +17,7 @@
 #include "world/views.h"
 #include "world/world_objects.h"
 
+#include <cstring>
 #include <thread>
 
 using testing::ElementsAre;
@@ -69,6 +70,9 @@ TEST_F(GameBuiltins, ReadAndChangePlayers) {
     EXPECT_EQ(Call("ZOLGetArmor", kR), 0);
     EXPECT_EQ(Error("ZOLGetPlayerPro", kR), "ZOLGetPlayerPro, this is not a Player");
     EXPECT_EQ(Error("ZOLSetTeam", 2), "Player NULL in ZOLSetTeam");
+    SetOwner(Other, &Hero);
+    Call("ZOLSetSamePlayer", Other.ProInx);
+    EXPECT_EQ(Other.Owner, nullptr) << "from a project that nobody owns";
     Call("ZOLSetScore", 1, 0, 3);
     Call("ZOLSetScore", 0, 1, 99);
     EXPECT_THAT((std::array{Teams[kTeamA].Points, Teams[kTeamB].Points, StatusRows[0].Score}), ElementsAre(3, 0, 10));
@@ -172,9 +176,14 @@ TEST_F(GameBuiltins, CommandComputerPlayers) {
     Call("ZOLSetAIVars", "", 4, 256);
     EXPECT_TRUE(guard.Player->Flags.HasAll(PlayerFlag::ReportsDeath | PlayerFlag::ComputerDriven));
     Call("ZOLSetAIVars", "", 3, 2);
+    // Even with the body given to somebody else.
+    Own = &Game.Body();
+    Call("ZOLSetSamePlayer", BodyOf(guard).ProInx);
+    Own = &BodyOf(guard);
     Call("ZOLAttack", 0);
     EXPECT_EQ(guard.Mode, AIMode::Attack);
     EXPECT_EQ(guard.BaseMode, AIMode::Patrol);
+    SetOwner(BodyOf(guard), guard.Player);
     EXPECT_THAT(Printed("ZOLPatrolMode", 1, 2), HasSubstr("WARNING: SetAIWalkRoute() called for DataIndex:"));
 
     Call("ZOLDeleteAI");
@@ -275,6 +284,47 @@ TEST_F(GameBuiltins, ControlTheGame) {
     EXPECT_EQ(Printed("ZOLPrintValue", "%s%n ", 1.5), "%s%n 1.500000\n");
     EXPECT_EQ(Error("ZOLPlayRecorded", "x"), "do not use ZOLPlayRecorded");
     EXPECT_EQ(Error("ZOLKeepPlayback"), "ZOLKeepPlayback dont use this");
+}
+
+// With the arguments that the scripts pass, not those that the handlers ask for.
+TEST_F(GameBuiltins, ThatDoNothingTakeTheirArgumentsAndLeaveTheRestOfTheStack) {
+    const struct {
+        const char* Name;
+        std::vector<sample::Value> Arguments;
+    } stubs[] = {
+        {"ZOLBunkerAttack", {1}},
+        {"ZOLRebirthItem", {kR}},
+        {"ZOLShowMessage", {"%s%n", 3}},
+        {"ZOLShowInfo", {"%s%n"}},
+        {"ZOLShowNumberInfo", {"%s%n", 4.5}},
+    };
+    for (const auto& [name, arguments] : stubs) {
+        // The fixture sees that the stack is as deep after the call as before it.
+        const Vec3 variables = Execute([&](sample::ScriptBuilder& script) {
+            for (const sample::Value& argument : arguments) script.Push(argument);
+            script.Emit({Opcode::CallBuiltin, {name, name + std::strlen(name) + 1}});
+        });
+        EXPECT_EQ(variables, (Vec3{kUntouched, kUntouched, kUntouched})) << name;
+    }
+}
+
+TEST_F(GameBuiltins, SetAFlyByThatWaitsBesideTheWayAhead) {
+    constexpr PlayerInput kWalk{.Forward = kFullMove};
+    Game.Place(Game.Body().Position.R, {0, 0, 1});
+    Game.Run(30, kWalk);
+    const Project& body = Game.Body();
+    // To the right, at twice the orbit's unit of 60.
+    Call("ZOLSetViewMode", 2, 0, kPi / 2, 2);
+    const Vec3 start = body.Position.R, right = body.Right.R, ahead = body.Dof.R;
+    Game.Frame(kWalk);
+    EXPECT_FALSE(IsFirstPersonView());
+    for (int frame = 0; frame < 100; ++frame) Game.Frame(kWalk);
+    const Vec3 waiting = Camera().Position.R;
+    EXPECT_NEAR(Dot(waiting - start, right), 120, 1);
+    EXPECT_GT(Dot(waiting - start, ahead), 20) << "ahead of where the hero was";
+    EXPECT_LT(Dot(waiting - body.Position.R, ahead), 0) << "and has passed since";
+    for (int frame = 0; frame < 30; ++frame) Game.Frame(kWalk);
+    EXPECT_LT(Distance(Camera().Position.R, waiting), 3) << "it does not follow";
 }
 
 TEST_F(GameBuiltins, NameTheScriptAndThemselvesWhenANumberNamesNothing) {

@@ -5,6 +5,7 @@
 #include "game/session/session.h"
 #include "support/proving_ground.h"
 #include "world/hierarchy.h"
+#include "world/object_database.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,31 @@ TEST(Scenery, BurnsDownBlowsUpOnceAndIsGone) {
     EXPECT_FALSE(IsWhole(barrel));
     ground.Run(200); // its script sets it off once more when it hears of its end
     EXPECT_FALSE(barrel.IsActive());
+}
+
+TEST(Scenery, WithHitPointsLosesAShellsDamageToEachUntilItBreaks) {
+    ProvingGround ground;
+    Player& tank = ground.Drive(ActorType::Tank);
+    tank.HeavyAmmo = 10;
+    Project& target = MakeInSight("fueltank", tank.StartPosition + Vec3{0, 0, 400});
+    int damage = 0;
+    const auto hit = [&] {
+        for (const Project* shell : Pro) {
+            if (shell->IsActive() && shell->Dataindex == GetDataIndex("STShot")) damage = shell->ContactDamage;
+        }
+        return !IsWhole(target) || target.HitPoints < 3000;
+    };
+    target.HitPoints = 3000;
+
+    constexpr PlayerInput kFire{.Buttons = Button::Fire};
+    ASSERT_TRUE(ground.RunUntil(hit, 200, kFire));
+    ASSERT_GT(damage, 0);
+    EXPECT_EQ(target.HitPoints, 3000 - 2 * damage) << "the hit, and then the blast about it";
+    EXPECT_TRUE(IsWhole(target));
+    target.HitPoints = damage;
+    ASSERT_TRUE(ground.RunUntil([&] { return !IsWhole(target); }, 300, kFire));
+    EXPECT_EQ(target.HitPoints, 0);
+    EXPECT_GT(CountProjects("exptria"), 10) << "it shatters";
 }
 
 TEST(AreaDamage, GrowsOutwardFromTheEdgeOfItsVictimUpToItsRange) {

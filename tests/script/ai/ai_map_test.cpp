@@ -135,6 +135,19 @@ TEST_F(AIMap, IsBuiltAndWrittenWhenALevelHasNone) {
     EXPECT_EQ(FatalText(MakeAIMap), "");
 }
 
+TEST_F(AIMap, IsFramedOnTheLandsCollisionMeshWhenThatHasVertices) {
+    Mesh points;
+    points.AddVertex({-100, 0, -50});
+    points.AddVertex({300, 0, 350});
+    Tree tree;
+    tree.AddModel("land", {.Shape = Scaled(Slope(0), 6.4f), .Collision = points});
+    tree.Write();
+    gLandScape = GetProject("land").ProInx;
+    SetupAIMap("map", kSize, kSize);
+    EXPECT_EQ(AIMapToWorld({0, 0}), (Vec3{-100, 0, -50}));
+    EXPECT_EQ(AIMapToWorld({kSize, kSize}), (Vec3{300, 0, 350}));
+}
+
 TEST_F(AIMap, GivesPathsAroundAWallInStretchesOf25Cells) {
     LoadWithWall();
     const AI ai;
@@ -148,6 +161,20 @@ TEST_F(AIMap, GivesPathsAroundAWallInStretchesOf25Cells) {
         const MapCell from = around[step - 1], to = around[step];
         EXPECT_EQ(std::abs(to.Column - from.Column) + std::abs(to.Row - from.Row), 1);
         EXPECT_EQ(GetAIMapCell(to), CostClass::Free);
+    }
+}
+
+// Walking steers two waypoints ahead, and must not find an earlier path's there.
+TEST_F(AIMap, EndsAPathWithItsLastWaypointThreeTimesOver) {
+    Load(MapFile());
+    const AI ai;
+    Path path;
+    FindPath(ai, {5, 5}, {40, 5}, path, 200);
+    FindPath(ai, {5, 5}, {6, 5}, path, 200);
+    for (const int index : {1, 2, 3}) {
+        EXPECT_EQ(path[index].Cell, (MapCell{6, 5})) << index;
+        EXPECT_EQ(path[index].Position, AIMapToWorld({6, 5})) << index;
+        EXPECT_TRUE(path[index].IsEnd()) << index;
     }
 }
 
