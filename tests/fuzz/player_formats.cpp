@@ -58,16 +58,17 @@ Inputs VideoSeeds(const Bytes&) {
     return seeds;
 }
 
-// The texts are shown in turn as the time goes by, each laid out for the screen.
+// The texts are shown in turn as the time goes by, each laid out for the screen, where every character must land.
 void ReadSubtitles() {
     constexpr double kMostSeconds = 1e6;
+    constexpr int kScreenWidth = 640, kScreenHeight = 480;
     const Bytes file = FileBytes("tried.sub");
     Subtitles subtitles(AsText(file));
     for (const SubtitleSegment& segment : ParseSubtitles(AsText(file))) {
         for (const PlacedGlyph& glyph : LayOutSubtitle(segment.Text)) {
-            const host::Rect cell = CutFontCellOf(glyph.Character);
-            if (cell.Right > 16 * kCutFontCell || cell.Bottom > 16 * kCutFontCell)
-                throw std::logic_error("A character outside the font");
+            if (glyph.X < 0 || glyph.Y < 0 || glyph.X + kCutFontCell > kScreenWidth ||
+                glyph.Y + kCutFontCell > kScreenHeight)
+                throw std::logic_error("A character off the screen");
         }
     }
     for (double now = 0; now < kMostSeconds; now = now * 2 + 0.5) LayOutSubtitle(subtitles.TextAt(now));
