@@ -165,15 +165,6 @@ void ReadTga() {
     ShrinkPicture(picture, 2, 2);
 }
 
-Inputs TgaSeeds(const Bytes& plain) {
-    constexpr size_t kHeaderSize = 18, kKindOffset = 2;
-    constexpr uint8_t kRunLength = 10, kRunOfEight = 0x87;
-    Bytes packed(plain.begin(), plain.begin() + kHeaderSize);
-    packed[kKindOffset] = kRunLength;
-    packed.resize(plain.size(), kRunOfEight);
-    return {plain, packed};
-}
-
 // The directory is mostly empty, so the input gives only its start, and then the pictures.
 constexpr size_t kGivenDirectory = sizeof(int32_t) + 2 * kCacheEntrySize;
 
@@ -315,6 +306,15 @@ constexpr InputFormat kMenuState[] = {
 };
 
 } // namespace
+
+Inputs TgaSeeds(const Bytes& plain) {
+    constexpr size_t kHeaderSize = 18, kKindOffset = 2;
+    constexpr uint8_t kRunLength = 10, kRunOfEight = 0x87;
+    Bytes packed(plain.begin(), plain.begin() + kHeaderSize);
+    packed[kKindOffset] = kRunLength;
+    packed.resize(plain.size(), kRunOfEight);
+    return {plain, packed};
+}
 
 constexpr Formats kMeshFormats = kMeshes, kAnimationFormats = kAnimations, kMediaFormats = kMedia,
                   kOnceReadFormats = kOnceRead, kWeaponFormats = kWeapons, kMenuStateFormats = kMenuState;

@@ -10,6 +10,7 @@ extern const Formats kMeshFormats, kAnimationFormats, kMediaFormats, kOnceReadFo
 extern const Formats kWorldFormats, kAIFormats, kScriptFormats, kCallFormats, kTextFormats, kCacheFormats,
     kSavedGameFormats;
 extern const Formats kHostMessageFormats, kJoinMessageFormats, kLobbyFormats;
+extern const Formats kVideoFormats, kMusicFormats, kSurfaceFormats, kMenuFormats;
 
 // Empty when it is missing.
 Bytes FileBytes(std::string_view path);
@@ -19,3 +20,5 @@ void PutFile(std::string_view path, ByteSpan bytes);
 Inputs Pieces(ByteSpan file, size_t size);
 // The same for a text whose records begin with "Name:".
 Inputs NamedPieces(const Bytes& text);
+// A small TGA file, and the same picture run-length encoded.
+Inputs TgaSeeds(const Bytes& plain);

@@ -21,6 +21,10 @@ static const Reader kTable[] = {
     {"messages", AsHost, kHostMessageFormats, 100},
     {"join", AsJoiner, kJoinMessageFormats, 100, AsHost},
     {"lobby", InEmptyWorld, kLobbyFormats, 200},
+    {"videos", InSampleWorld, kVideoFormats, 200},
+    {"music", InSampleWorld, kMusicFormats, 200},
+    {"surfaces", InSampleWorld, kSurfaceFormats, 1000},
+    {"menu", InSampleWorld, kMenuFormats, 50},
 };
 const std::span<const Reader> kReaders = kTable;
 

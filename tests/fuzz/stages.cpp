@@ -6,6 +6,7 @@
 #include "game/session/lobby_link.h"
 #include "game/session/session.h"
 #include "game/session/teams.h"
+#include "host/audio/media_file.h"
 #include "host/process.h"
 #include "platform/media/sound.h"
 #include "platform/render/render_funcs.h"
@@ -59,6 +60,9 @@ void WarmUp() {
     PlayOn();
 }
 
+// The decoding libraries load on a thread of their own, which would leave a fork waiting for the loader's lock.
+void AwaitDecoders() { host::MediaFile::Open("objects.dat", "wav"); }
+
 } // namespace
 
 void InEmptyWorld(const std::function<void()>& work) {
@@ -94,6 +98,7 @@ void AsHost(const std::function<void()>& work) {
 void AsJoiner(const std::function<void()>& work) {
     PlayOptions options = Silent(kFirstNetworkLevel, "4711 4");
     options.Briefing = [&] {
+        AwaitDecoders();
         const RenderSlots slots = RenderFuncs;
         StopRasterising();
         LoadSmallTypes();

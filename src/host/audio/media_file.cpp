@@ -23,7 +23,7 @@ namespace {
 // clang-format off
 #define DECODING_ENTRIES(X)                                                                                            \
     X(av_channel_layout_default) X(av_dict_free) X(av_dict_set) X(av_frame_alloc) X(av_frame_free)                     \
-    X(av_log_set_level) X(av_packet_alloc) X(av_packet_free) X(av_packet_unref) X(av_read_frame)                       \
+    X(av_log_set_level) X(av_max_alloc) X(av_packet_alloc) X(av_packet_free) X(av_packet_unref) X(av_read_frame)                       \
     X(avcodec_alloc_context3) X(avcodec_find_decoder) X(avcodec_free_context) X(avcodec_open2)                         \
     X(avcodec_parameters_to_context) X(avcodec_receive_frame) X(avcodec_send_packet) X(avformat_close_input)           \
     X(avformat_open_input) X(swr_alloc_set_opts2) X(swr_convert) X(swr_free) X(swr_get_out_samples) X(swr_init)
@@ -54,6 +54,9 @@ bool FindEntry(std::span<void* const> libraries, const char* name, Function& ent
     return false;
 }
 
+// Far above what any picture or sound that the game plays needs at once: a damaged header must not claim gigabytes.
+constexpr size_t kMostBlock = 64 << 20;
+
 // None when a library is missing, which leaves the game without music and videos. They stay for the process.
 const Decoding* OpenDecoding() {
     static Decoding decoding;
@@ -70,7 +73,9 @@ const Decoding* OpenDecoding() {
 #define FIND_ENTRY(name) complete &= FindEntry(libraries, #name, decoding.name);
     DECODING_ENTRIES(FIND_ENTRY)
 #undef FIND_ENTRY
-    return complete ? &decoding : nullptr;
+    if (!complete) return nullptr;
+    decoding.av_max_alloc(kMostBlock);
+    return &decoding;
 }
 
 std::once_flag DecodingStarted;
@@ -89,7 +94,7 @@ const Decoding* WaitForDecoding() {
 // Only for a file that has been opened, and so after WaitForDecoding found the libraries.
 const Decoding& Av() { return *WaitForDecoding(); }
 
-// Far above any video that fits the screen; a damaged header must not claim gigabytes.
+// Far above any video that fits the screen.
 constexpr int64_t kMostPixels = 4096 * 4096;
 constexpr int kLowestRate = 1000;
 

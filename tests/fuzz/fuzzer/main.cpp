@@ -3,15 +3,19 @@
 #include "fuzz/trial.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include <sanitizer/common_interface_defs.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -88,20 +92,43 @@ void WriteSeeds() {
         Write(Folder / "corpus" / Format("seed%d", number++), AsText(seed));
 }
 
+// The exit code of the process, or 128 and the signal that ended it.
+int AwaitProcess(pid_t id) {
+    int status = 0;
+    while (waitpid(id, &status, 0) < 0) {
+        if (errno != EINTR) return EXIT_FAILURE;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A process can hold one stage only, so the seeds are made in another.
+bool WriteSeedsOnce() {
+    const fs::path corpus = Folder / "corpus";
+    if (fs::exists(corpus) && !fs::is_empty(corpus)) return true;
+    std::fflush(nullptr);
+    const pid_t seeder = fork();
+    if (seeder == 0) {
+        Chosen->SeedStage(WriteSeeds);
+        std::exit(EXIT_SUCCESS);
+    }
+    return seeder > 0 && AwaitProcess(seeder) == EXIT_SUCCESS;
+}
+
 void Fuzz(std::vector<std::string> options) {
-    // A trial has limits of its own, and leaves its signals to the sanitizer.
-    options.insert(options.begin(), {"fuzz", "-timeout=0", "-rss_limit_mb=0", "-handle_segv=0", "-handle_bus=0",
-                                     "-handle_abrt=0", "-handle_ill=0", "-handle_fpe=0", "-print_funcs=0",
-                                     "-print_final_stats=1", "-len_control=0", "-mutate_depth=2", Folder / "corpus"});
+    // A trial has limits of its own, and leaves its signals to the sanitizer. What libFuzzer finds by itself goes
+    // with the trials' faults.
+    const fs::path faults = Folder / "faults";
+    fs::create_directories(faults);
+    options.insert(options.begin(),
+                   {"fuzz", "-timeout=0", "-rss_limit_mb=0", "-handle_segv=0", "-handle_bus=0", "-handle_abrt=0",
+                    "-handle_ill=0", "-handle_fpe=0", "-print_funcs=0", "-print_final_stats=1", "-len_control=0",
+                    "-mutate_depth=2", "-artifact_prefix=" + faults.string() + "/", Folder / "corpus"});
     std::vector<char*> pointers;
     for (std::string& option : options) pointers.push_back(option.data());
     int count = static_cast<int>(pointers.size());
     char** arguments = pointers.data();
     // The window has taken these, to close in order.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
-    // The driver ends the process, so the stage never gets to remove its tree.
-    static const fs::path tree = fs::current_path();
-    std::atexit([] { fs::remove_all(tree); });
     LLVMFuzzerRunDriver(&count, &arguments, TestInput);
 }
 
@@ -116,6 +143,27 @@ bool Retry(std::span<const std::string> files) {
         sound = sound && !fault;
     }
     return sound;
+}
+
+pid_t Worker;
+
+// libFuzzer ends the process without any clean-up, at the end and on a timeout or an interrupt alike. So the work is
+// done in a child whose temporary files lie in a folder of their own, which is removed once the child has ended.
+int InFolderOfItsOwn(const std::function<int()>& work) {
+    const fs::path parent = fs::temp_directory_path();
+    std::string folder = parent / "varnok-fuzz-XXXXXX";
+    if (!mkdtemp(folder.data())) return EXIT_FAILURE;
+    setenv("TMPDIR", folder.c_str(), 1);
+    std::fflush(nullptr);
+    Worker = fork();
+    if (Worker == 0) std::exit(work());
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int signal) { kill(Worker, signal); });
+    }
+    const int code = Worker > 0 ? AwaitProcess(Worker) : EXIT_FAILURE;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return code;
 }
 
 int Usage() {
@@ -137,15 +185,18 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(argv + 4, argv + argc);
     if (!std::freopen("/dev/null", "w", stdout)) return EXIT_FAILURE;
 
-    bool sound = true;
-    if (command == "seed") {
-        reader->SeedStage(WriteSeeds);
-    } else if (command == "run") {
-        reader->Stage([&] { Fuzz(rest); });
-    } else if (command == "retry") {
-        reader->Stage([&] { sound = Retry(rest); });
-    } else {
-        return Usage();
-    }
-    return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (command != "seed" && command != "run" && command != "retry") return Usage();
+    return InFolderOfItsOwn([&] {
+        bool sound = true;
+        if (command == "seed") {
+            reader->SeedStage(WriteSeeds);
+        } else if (command == "run") {
+            // A plain run starts from the seeds, which have every format.
+            if (!WriteSeedsOnce()) return EXIT_FAILURE;
+            reader->Stage([&] { Fuzz(rest); });
+        } else {
+            reader->Stage([&] { sound = Retry(rest); });
+        }
+        return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
 }

@@ -51,7 +51,13 @@ void ReplaceFloat(std::string& input) {
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t most, unsigned seed) {
     constexpr size_t kLeastSize = 16, kBytesPerChange = 8192;
+    constexpr unsigned kOtherFormatOneIn = 16;
     Random.seed(seed);
+    // The first byte chooses the format: another may make more of the same file.
+    if (size > 0 && Random() % kOtherFormatOneIn == 0) {
+        data[0] = static_cast<uint8_t>(Random());
+        return size;
+    }
     if (size < kLeastSize || Random() % 3 == 0) return LLVMFuzzerMutate(data, size, most);
 
     std::string input(AsText({data, size}));
