@@ -2,9 +2,12 @@
 #include "actors/player.h"
 #include "base/text.h"
 #include "game/flow/restart.h"
+#include "game/interface/key_guide.h"
 #include "host/files.h"
 #include "menu/pages.h"
 #include "world/upcalls.h"
+
+#include <span>
 
 namespace menu {
 namespace {
@@ -60,6 +63,16 @@ Page SavePage(Menu& menu) { return SlotsPage(menu, "Save the game", MenuResult::
 
 Page LoadPage(Menu& menu) { return SlotsPage(menu, "Load a game", MenuResult::LoadSlot); }
 
+Page KeysPage(Menu& menu) {
+    Page page{"Keys", {Choice("Show", menu.ShowsGameKeys, {{false, "On foot and in a vehicle"}, {true, "Anywhere"}})}};
+    const std::span<const KeyUse> keys = menu.ShowsGameKeys ? std::span<const KeyUse>(kGameKeys) : kControlKeys;
+    for (const KeyUse& key : keys) {
+        const std::string inVehicle = *key.InVehicle ? Format("\nin a vehicle: %s", key.InVehicle) : "";
+        page.Items.push_back(Note(key.Keys, key.Use + inVehicle));
+    }
+    return page;
+}
+
 bool CanSave() {
     if (!CanContinue() || CurrentLevel >= kFirstNetworkLevel || EndScreensFlag) return false;
     return LocalPlayer() && LocalPlayer()->Health > 0;
@@ -91,6 +104,7 @@ Page MainPage(Menu& menu) {
         open("Host a network game", HostPage);
         open("Join a network game", JoinPage);
     }
+    open("Keys", KeysPage);
     open("Options", OptionsPage);
     finish("Intro", MenuResult::Intro);
     finish("Credits", MenuResult::Credits);

@@ -14,6 +14,7 @@ constexpr int kMargin = 60, kPadding = 16;
 constexpr int kTitleBaseline = 104, kRuleTop = 128, kHintBaseline = 700;
 constexpr int kFirstRowTop = 150, kRowHeight = 40, kRowWidth = 590, kRowBaseline = 29;
 constexpr Rect kValueColumn{kMargin + 270, 0, kMargin + kRowWidth - kPadding, 0};
+constexpr int kNoteLeft = kMargin + 230, kNoteLineHeight = 17;
 constexpr Rect kPictureArea{kWidth - kMargin - 240, kFirstRowTop, kWidth - kMargin, kFirstRowTop + 180};
 
 constexpr Rgb kTop{12, 18, 34}, kBottom{34, 52, 58}, kAccent{235, 160, 70};
@@ -67,6 +68,15 @@ void Painter::PaintRow(const Item& item, const Rect& row, bool selected) {
     const int baseline = row.Top + kRowBaseline;
     if (selected) Fill(row, kAccent);
     Write(ItemFace, item.Label, row.Left + kPadding, baseline, ink);
+    if (IsNote(item)) {
+        std::string_view lines = item.Value;
+        for (int line = 0; !lines.empty(); ++line) {
+            const size_t end = std::min(lines.find('\n'), lines.size());
+            Write(HintFace, lines.substr(0, end), kNoteLeft, row.Top + (line + 1) * kNoteLineHeight, ink);
+            lines.remove_prefix(std::min(end + 1, lines.size()));
+        }
+        return;
+    }
 
     const int valueWidth = ItemFace.Width(item.Value), valueLeft = ValueCentre() - valueWidth / 2;
     Write(ItemFace, item.Value, valueLeft, baseline, ink);
