@@ -24,14 +24,23 @@ std::vector<int> OpenLevels(const MenuState& state) {
     return levels;
 }
 
+// The first line of the level's title file, where the tree has one.
+std::string MissionTitle(int level) {
+    const std::optional<Bytes> file = host::ReadFile(Format("LEVEL%d\\title.txt", level));
+    if (!file) return "";
+    std::string_view text = AsText(*file);
+    return std::string(GetToken(text, "\r\n"));
+}
+
 Page LevelsPage(Menu& menu) {
     Page page{"Start a level"};
     for (const int level : OpenLevels(menu.State)) {
-        page.Items.push_back(Action(Format("Level %d", level), [&menu, level] {
+        Item& item = page.Items.emplace_back(Action(Format("Level %d", level), [&menu, level] {
             menu.State.PlayInfo.Level = static_cast<uint8_t>(level);
             menu.Finish(MenuResult::StartLevel);
         }));
-        if (menu.State.LevelsDone[level - 1]) page.Items.back().Value = "won";
+        item.Value = MissionTitle(level);
+        if (menu.State.LevelsDone[level - 1]) item.Value += item.Value.empty() ? "won" : ", won";
     }
     return page;
 }
