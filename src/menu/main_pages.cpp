@@ -73,7 +73,7 @@ Page SavePage(Menu& menu) { return SlotsPage(menu, "Save the game", MenuResult::
 Page LoadPage(Menu& menu) { return SlotsPage(menu, "Load a game", MenuResult::LoadSlot); }
 
 Page KeysPage(Menu& menu) {
-    Page page{"Keys", {Choice("Show", menu.ShowsGameKeys, {{false, "On foot and in a vehicle"}, {true, "Anywhere"}})}};
+    Page page{"Keys", {Choice("Show", menu.ShowsGameKeys, {{false, "In play"}, {true, "At any time"}})}};
     const std::span<const KeyUse> keys = menu.ShowsGameKeys ? std::span<const KeyUse>(kGameKeys) : kControlKeys;
     for (const KeyUse& key : keys) {
         const std::string inVehicle = *key.InVehicle ? Format("\nin a vehicle: %s", key.InVehicle) : "";

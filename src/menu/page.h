@@ -24,7 +24,7 @@ struct Page {
     std::vector<Item> Items;
 };
 
-// A note does nothing: its value is one or two lines of small text, which may be long.
+// A note does nothing: its value is one line of small text, or two divided by a line feed, which may be long.
 inline Item Note(std::string label, std::string value) {
     return {.Label = std::move(label), .Value = std::move(value)};
 }
