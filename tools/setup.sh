@@ -13,7 +13,7 @@ install_missing_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
     if [ "$(id -u)" != 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "There is no sudo here. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "There is no sudo here. As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
         sudo=sudo

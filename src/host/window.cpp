@@ -22,16 +22,22 @@ bool Complain(const char* what) {
     return false;
 }
 
+bool NoDisplay() {
+    std::fputs("There is no display. Start the game from a desktop, or set DISPLAY to one.\n", stderr);
+    return false;
+}
+
 bool StartVideo() {
+    // Without a display SDL silently draws off screen, which only those who asked for it can want. Asked first, so
+    // that the display libraries have no chance to print their own complaints.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return NoDisplay();
+
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Complain("Cannot reach the display");
-
-    // Without a display SDL silently draws off screen, which only those who asked for it can want.
     HasScreen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-    if (HasScreen || SDL_getenv("SDL_VIDEODRIVER")) return true;
-    std::fputs("There is no display. Set SDL_VIDEODRIVER=offscreen to run without one.\n", stderr);
-    return false;
+    return HasScreen || driverChosen || NoDisplay();
 }
 
 } // namespace

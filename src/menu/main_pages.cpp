@@ -2,9 +2,12 @@
 #include "actors/player.h"
 #include "base/text.h"
 #include "game/flow/restart.h"
+#include "game/interface/key_guide.h"
 #include "host/files.h"
 #include "menu/pages.h"
 #include "world/upcalls.h"
+
+#include <span>
 
 namespace menu {
 namespace {
@@ -21,14 +24,23 @@ std::vector<int> OpenLevels(const MenuState& state) {
     return levels;
 }
 
+// The first line of the level's title file, where the tree has one.
+std::string MissionTitle(int level) {
+    const std::optional<Bytes> file = host::ReadFile(Format("LEVEL%d\\title.txt", level));
+    if (!file) return "";
+    std::string_view text = AsText(*file);
+    return std::string(GetToken(text, "\r\n"));
+}
+
 Page LevelsPage(Menu& menu) {
     Page page{"Start a level"};
     for (const int level : OpenLevels(menu.State)) {
-        page.Items.push_back(Action(Format("Level %d", level), [&menu, level] {
+        Item& item = page.Items.emplace_back(Action(Format("Level %d", level), [&menu, level] {
             menu.State.PlayInfo.Level = static_cast<uint8_t>(level);
             menu.Finish(MenuResult::StartLevel);
         }));
-        if (menu.State.LevelsDone[level - 1]) page.Items.back().Value = "won";
+        item.Value = MissionTitle(level);
+        if (menu.State.LevelsDone[level - 1]) item.Value += item.Value.empty() ? "won" : ", won";
     }
     return page;
 }
@@ -59,6 +71,16 @@ Page SlotsPage(Menu& menu, const char* title, MenuResult result) {
 Page SavePage(Menu& menu) { return SlotsPage(menu, "Save the game", MenuResult::SaveSlot); }
 
 Page LoadPage(Menu& menu) { return SlotsPage(menu, "Load a game", MenuResult::LoadSlot); }
+
+Page KeysPage(Menu& menu) {
+    Page page{"Keys", {Choice("Show", menu.ShowsGameKeys, {{false, "In play"}, {true, "At any time"}})}};
+    const std::span<const KeyUse> keys = menu.ShowsGameKeys ? std::span<const KeyUse>(kGameKeys) : kControlKeys;
+    for (const KeyUse& key : keys) {
+        const std::string inVehicle = *key.InVehicle ? Format("\nin a vehicle: %s", key.InVehicle) : "";
+        page.Items.push_back(Note(key.Keys, key.Use + inVehicle));
+    }
+    return page;
+}
 
 bool CanSave() {
     if (!CanContinue() || CurrentLevel >= kFirstNetworkLevel || EndScreensFlag) return false;
@@ -91,6 +113,7 @@ Page MainPage(Menu& menu) {
         open("Host a network game", HostPage);
         open("Join a network game", JoinPage);
     }
+    open("Keys", KeysPage);
     open("Options", OptionsPage);
     finish("Intro", MenuResult::Intro);
     finish("Credits", MenuResult::Credits);

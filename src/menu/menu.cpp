@@ -11,8 +11,8 @@ using host::Key;
 
 Menu::Menu()
     : State(ReadMenuState(kMenuInfoFile)), InvertMouse(ReadInvertMouseSetting().value_or(false)),
-      Network(State.PlayInfo), Address(AddressText(Network)), StoredState(State), StoredInvertMouse(InvertMouse),
-      Builder(MainPage) {
+      Network(State.PlayInfo), Address(AddressText(Network)), ChosenWidth(State.Options.ScreenResX),
+      ChosenBpp(State.Options.BPP), StoredState(State), StoredInvertMouse(InvertMouse), Builder(MainPage) {
     Rebuild();
 }
 

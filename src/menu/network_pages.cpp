@@ -1,5 +1,6 @@
 // Hosting and joining. Those who join must choose the host's level and mode.
 #include "base/text.h"
+#include "game/interface/panels/score_tables.h"
 #include "game/session/protocol.h"
 #include "game/session/teams.h"
 #include "menu/pages.h"
@@ -33,7 +34,7 @@ void AddRules(Page& page, PlayInfoRecord& info) {
         page.Items.push_back(Choice("Level", info.NetworkLevel, levels));
     }
     page.Items.push_back(Choice("Mode", info.Mode,
-                                {{GameMode::FreeForAll, "Free for all"},
+                                {{GameMode::FreeForAll, kDeathmatchTitle},
                                  {GameMode::Teams, "Teams"},
                                  {GameMode::CaptureTheFlag, "Capture the flag"}}));
     if (info.Mode == GameMode::FreeForAll) return;

@@ -38,28 +38,41 @@ void FitScreenMode(OptionsRecord& options) {
     if (options.Renderer == RendererKind::Glide) options.BPP = 16;
 }
 
-Item FittingScreenMode(Item item, OptionsRecord& options) {
-    item.Step = [step = item.Step, &options](int direction) {
+// After each step the mode is fitted to the renderer, and `after` runs.
+Item FittingScreenMode(Item item, OptionsRecord& options, std::function<void()> after) {
+    item.Step = [step = item.Step, &options, after = std::move(after)](int direction) {
         step(direction);
+        after();
         FitScreenMode(options);
     };
     return item;
 }
 
-void AddVideoOptions(std::vector<Item>& items, OptionsRecord& options) {
+void AddVideoOptions(std::vector<Item>& items, Menu& menu) {
+    OptionsRecord& options = menu.State.Options;
     Alternatives<RendererKind> renderers = {{RendererKind::Direct3DHardware, "Direct3D hardware"},
                                             {RendererKind::Direct3DSoftware, "Direct3D software"}};
     if (host::Hardware().GlideBoards > 0) renderers.emplace_back(RendererKind::Glide, "Glide");
     Alternatives<uint8_t> cards;
     for (const host::DisplayDriver& driver : host::Hardware().Drivers) cards.emplace_back(cards.size(), driver.Name);
+    const auto restoreChoice = [&menu, &options] {
+        options.ScreenResX = menu.ChosenWidth;
+        options.BPP = menu.ChosenBpp;
+    };
+    const auto noteChoice = [&menu, &options] {
+        menu.ChosenWidth = options.ScreenResX;
+        menu.ChosenBpp = options.BPP;
+    };
 
     items.push_back(Choice<int32_t>("Language", options.LangInx,
                                     {{1, "English"}, {2, "Spanish"}, {3, "Italian"}, {4, "French"}, {5, "German"}}));
     items.push_back(Amount("Detail", options.DetailLevel));
-    items.push_back(FittingScreenMode(Choice("Renderer", options.Renderer, renderers), options));
-    items.push_back(FittingScreenMode(Choice("Screen", options.ScreenResX, ScreenWidths(options.Renderer)), options));
+    items.push_back(FittingScreenMode(Choice("Renderer", options.Renderer, renderers), options, restoreChoice));
+    items.push_back(
+        FittingScreenMode(Choice("Screen", options.ScreenResX, ScreenWidths(options.Renderer)), options, noteChoice));
     if (options.Renderer == RendererKind::Direct3DHardware) {
-        items.push_back(Choice<uint16_t>("Colours", options.BPP, {{16, "16 bits"}, {32, "32 bits"}}));
+        items.push_back(FittingScreenMode(Choice<uint16_t>("Colours", options.BPP, {{16, "16 bits"}, {32, "32 bits"}}),
+                                          options, noteChoice));
     }
     if (options.Renderer != RendererKind::Glide && cards.size() > 1) {
         items.push_back(Choice("Video card", options.VideoCard, cards));
@@ -76,7 +89,7 @@ Page OptionsPage(Menu& menu) {
                Switch("Subtitles", options.TextDisplay), Switch("Invert mouse", menu.InvertMouse),
                Amount("Effects", options.EffectLevel)}};
     // They take a restart, which a network game cannot make.
-    if (!NetModeWord.Any()) AddVideoOptions(page.Items, options);
+    if (!NetModeWord.Any()) AddVideoOptions(page.Items, menu);
     return page;
 }
 

@@ -8,7 +8,7 @@
 
 namespace menu {
 
-// An item does one of three things: it is chosen, it steps through values, or it takes typed text.
+// An item does one of three things: it is chosen, it steps through values, or it takes typed text. Or it is a note.
 struct Item {
     std::string Label;
     std::string Value;
@@ -23,6 +23,12 @@ struct Page {
     std::string Title;
     std::vector<Item> Items;
 };
+
+// A note does nothing: its value is one line of small text, or two divided by a line feed, which may be long.
+inline Item Note(std::string label, std::string value) {
+    return {.Label = std::move(label), .Value = std::move(value)};
+}
+inline bool IsNote(const Item& item) { return !item.Choose && !item.Step && !item.Text; }
 
 inline Item Action(std::string label, std::function<void()> choose) {
     return {.Label = std::move(label), .Choose = std::move(choose)};

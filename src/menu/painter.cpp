@@ -14,6 +14,7 @@ constexpr int kMargin = 60, kPadding = 16;
 constexpr int kTitleBaseline = 104, kRuleTop = 128, kHintBaseline = 700;
 constexpr int kFirstRowTop = 150, kRowHeight = 40, kRowWidth = 590, kRowBaseline = 29;
 constexpr Rect kValueColumn{kMargin + 270, 0, kMargin + kRowWidth - kPadding, 0};
+constexpr int kNoteLeft = kValueColumn.Left, kNoteLineHeight = 17, kNoteBaseline = 26;
 constexpr Rect kPictureArea{kWidth - kMargin - 240, kFirstRowTop, kWidth - kMargin, kFirstRowTop + 180};
 
 constexpr Rgb kTop{12, 18, 34}, kBottom{34, 52, 58}, kAccent{235, 160, 70};
@@ -62,11 +63,27 @@ void Painter::Write(const host::Typeface& face, std::string_view text, int left,
     });
 }
 
+// One line sits level with the labels, two share the row. A line too long for the page breaks at a blank.
+void Painter::PaintNote(std::string_view lines, const Rect& row, Rgb ink) {
+    constexpr int kNoteWidth = kWidth - kMargin - kNoteLeft;
+    size_t end = lines.find('\n');
+    for (size_t blank = lines.find(' '); end == lines.npos && blank != lines.npos; blank = lines.find(' ', blank + 1)) {
+        if (HintFace.Width(lines.substr(0, lines.find(' ', blank + 1))) > kNoteWidth) end = blank;
+    }
+    if (end == lines.npos) return Write(HintFace, lines, kNoteLeft, row.Top + kNoteBaseline, ink);
+    Write(HintFace, lines.substr(0, end), kNoteLeft, row.Top + kNoteLineHeight, ink);
+    Write(HintFace, lines.substr(end + 1), kNoteLeft, row.Top + 2 * kNoteLineHeight, ink);
+}
+
 void Painter::PaintRow(const Item& item, const Rect& row, bool selected) {
     const Rgb ink = selected ? kSelectedInk : kInk;
     const int baseline = row.Top + kRowBaseline;
     if (selected) Fill(row, kAccent);
     Write(ItemFace, item.Label, row.Left + kPadding, baseline, ink);
+    if (IsNote(item)) {
+        PaintNote(item.Value, row, ink);
+        return;
+    }
 
     const int valueWidth = ItemFace.Width(item.Value), valueLeft = ValueCentre() - valueWidth / 2;
     Write(ItemFace, item.Value, valueLeft, baseline, ink);

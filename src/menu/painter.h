@@ -19,6 +19,7 @@ private:
     void Fill(const host::Rect& area, Rgb colour);
     void Write(const host::Typeface& face, std::string_view text, int left, int baseline, Rgb colour);
     void PaintRow(const Item& item, const host::Rect& row, bool selected);
+    void PaintNote(std::string_view lines, const host::Rect& row, Rgb ink);
     void PaintPicture(const std::string& file);
 
     host::Typeface TitleFace{host::FontStyle::Bold, 52};

@@ -4,8 +4,43 @@
 
 #include <SDL.h>
 #include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+#include <utility>
 
 namespace host {
+namespace {
+
+// The sound libraries that SDL tries in turn print their own complaints when they find no device. The one line that
+// matters is ours.
+class QuietErrors {
+public:
+    QuietErrors() : Kept(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (Kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietErrors() {
+        if (Kept < 0) return;
+        dup2(Kept, STDERR_FILENO);
+        close(Kept);
+    }
+
+private:
+    int Kept;
+};
+
+std::shared_ptr<Mixer> NoDevice() {
+    static bool told;
+    if (!std::exchange(told, true)) {
+        std::fprintf(stderr, "There is no sound device (%s), so the game runs silently.\n", SDL_GetError());
+    }
+    return nullptr;
+}
+
+} // namespace
 
 static std::atomic<uint32_t> LineVolumes[] = {kFullLineVolume, kFullLineVolume};
 
@@ -18,7 +53,11 @@ std::shared_ptr<Mixer> Mixer::Open() {
     if (auto mixer = current.lock()) return mixer;
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    std::optional<QuietErrors> quiet(std::in_place);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.reset();
+        return NoDevice();
+    }
     auto mixer = std::make_shared<Mixer>();
     const SDL_AudioSpec format{
         .freq = kMixRate,
@@ -32,7 +71,8 @@ std::shared_ptr<Mixer> Mixer::Open() {
         .userdata = mixer.get(),
     };
     mixer->Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (mixer->Device == 0) return nullptr;
+    quiet.reset();
+    if (mixer->Device == 0) return NoDevice();
     SDL_PauseAudioDevice(mixer->Device, 0);
     current = mixer;
     return mixer;

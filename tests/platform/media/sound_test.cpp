@@ -1,3 +1,4 @@
+#include "host/audio/mixer.h"
 #include "host/clock.h"
 #include "platform/media/cd_audio.h"
 #include "platform/media/sound_channels.h"
@@ -265,6 +266,20 @@ TEST_F(ThreadedSounds, LoadsRaceWithPlayFreedProjectsAndShutdown) {
         ASSERT_TRUE(InitSound(2, 16, 16000, 8));
         EXPECT_EQ(Printed(UpdateSoundChannels), "");
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each test runs in a process of its own, so the mixer has not been opened before.
+TEST(NoSoundDevice, IsSaidOnceAndTheGameGoesOnSilently) {
+    setenv("SDL_AUDIODRIVER", "none such", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host::Mixer::Open(), nullptr);
+    EXPECT_EQ(host::Mixer::Open(), nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("There is no sound device \\([^\n]*\\), so the game runs silently.\n"));
 }
 
 } // namespace

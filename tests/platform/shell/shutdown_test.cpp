@@ -73,6 +73,14 @@ TEST(ShutdownDeathTest, WithoutAWindowOrAKeyboardTheProgramFails) {
         std::exit(WinMain(""));
     };
     EXPECT_EXIT(runWith("none such"), ExitedWithCode(1), "Cannot reach the display");
+    const auto runWithoutDisplay = [] {
+        MergeOutput();
+        for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+        std::exit(WinMain(""));
+    };
+    EXPECT_EXIT(runWithoutDisplay(), ExitedWithCode(1),
+                AllOf(HasSubstr("Start the game from a desktop, or set DISPLAY"), Not(HasSubstr("XDG_RUNTIME_DIR")),
+                      Not(HasSubstr("offscreen"))));
     host::InputHardware.Available = false;
     EXPECT_EXIT(runWith("offscreen"), ExitedWithCode(1), HasSubstr("Error:InitInput() failed"));
 }

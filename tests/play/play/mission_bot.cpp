@@ -61,22 +61,25 @@ float BearingOf(const Project& from, Vec3 point) {
 
 // The game weighs mouse motion by the real time since the last tick, up to a tick's length. So the bot lets that much
 // pass before it moves the mouse, and then turns equally far on any machine.
-void MoveMouse(float right, float down) {
+void MoveMouse(float right, float down, float mostTurn) {
     constexpr float kCountsPerRadian = 364;
     host::Sleep(1.05 / kTicksPerSecond);
-    MouseDeltaX = ToInt(std::round(std::clamp(right, -1.0f, 1.0f) * kCountsPerRadian));
-    MouseDeltaY = ToInt(std::round(down * kCountsPerRadian * AspectFactor));
+    MouseDeltaX = ToInt(std::round(std::clamp(right, -mostTurn, mostTurn) * kCountsPerRadian));
+    MouseDeltaY = ToInt(std::round(std::clamp(down, -mostTurn, mostTurn) * kCountsPerRadian * AspectFactor));
 }
 
-// True when the hero already looks at the point, give or take the angle.
-bool LookAt(Vec3 point, float tolerance) {
+} // namespace
+
+bool LookAt(Vec3 point, float tolerance, float mostTurn) {
     const Project& eye = PartOf(Hero(), kRedHolder);
     const float right = BearingOf(BodyOf(Hero()), point);
     const float down = Asin(UnitOr(point - WorldPositionOf(eye)).Y) - Asin(eye.Dof.R.Y);
     const bool onTarget = std::max(std::fabs(right), std::fabs(down)) < tolerance;
-    if (!onTarget) MoveMouse(right, down);
+    if (!onTarget) MoveMouse(right, down, mostTurn);
     return onTarget;
 }
+
+namespace {
 
 bool CanUse(WeaponKind kind) {
     const auto isOfKind = [kind](const Project* item) { return WeaponKindOf(*item) == kind; };
@@ -91,22 +94,23 @@ WeaponKind BestGun() {
     return Knife;
 }
 
-PlayerInput Shoot(const Project& target) {
+} // namespace
+
+PlayerInput Shoot(const Project& target, Aim aim) {
     const bool rocket =
         target.Owner && !IsPerson(target) && RangeTo(target) < kSightRange && CanUse(WeaponKind::Bazooka);
     const WeaponKind kind = rocket ? WeaponKind::Bazooka : BestGun();
-    if (rocket && RangeTo(target) < kBlastRange && LookAt(WorldPositionOf(target), 0.3f))
+    if (rocket && RangeTo(target) < kBlastRange && LookAt(WorldPositionOf(target), 0.3f, aim.MostTurn))
         return {.Forward = -kFullMove};
     const float ticks = RangeTo(target) / (rocket ? 16 : 45);
     const Vec3 lead = Flat(target.Velocity) * ticks + Vec3{0, IsPerson(target) ? -1.0f : -8, 0};
     if (HeldWeaponKind(Hero()) != kind)
         return {.Buttons = KeyCodeButtons(kKeyFirstWeapon + static_cast<int>(kind) - 1)};
     const bool loaded = gPacketCounter >= Hero().LastShot + Hero().FireInterval;
-    const bool fires = loaded && LookAt(WorldPositionOf(target) + lead, (rocket ? 10 : 2.5f) / RangeTo(target));
+    const float miss = rocket ? 10 : aim.Miss;
+    const bool fires = loaded && LookAt(WorldPositionOf(target) + lead, miss / RangeTo(target), aim.MostTurn);
     return fires ? PlayerInput{.Buttons = Button::Fire} : PlayerInput{};
 }
-
-} // namespace
 
 PlayerInput MissionBot::Think() {
     if (!IsRiding(Hero())) {

@@ -4,6 +4,17 @@
 #include "game/session/protocol.h"
 #include "sample_data/levels/levels.h"
 
+// True when the hero already looks at the point, give or take the angle; otherwise it moves the mouse that way, by at
+// most that many radians.
+bool LookAt(Vec3 point, float tolerance, float mostTurn = 1);
+
+struct Aim {
+    float MostTurn = 1; // radians a tick
+    float Miss = 2.5f;  // units beside the target that are near enough to fire
+};
+// With the best weapon for it, once it is drawn; fires when the aim and the weapon are ready.
+PlayerInput Shoot(const Project& target, Aim aim = {});
+
 class MissionBot {
 public:
     // It drives the level's first vehicle to this objective, numbered from 0; otherwise it walks.

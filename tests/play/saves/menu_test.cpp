@@ -77,6 +77,11 @@ TEST_F(MenuPages, OptionsKeepToWhatTheRendererHas) {
     EXPECT_EQ(std::tuple(State.Options.ScreenResX, State.Options.ScreenResY), std::tuple(1024, 768));
     EXPECT_EQ(ReadInvertMouseSetting(), true);
 
+    Run("^^^^\nvvvvvvvv<>\33vvv\n");
+    EXPECT_EQ(std::tuple(State.Options.Renderer, State.Options.ScreenResX, State.Options.ScreenResY),
+              std::tuple(RendererKind::Direct3DHardware, 1024, 768))
+        << "a renderer that cannot show the chosen mode leaves it for the next that can";
+
     Run("^^^^\nvvvvvvvv<\33vvv\n");
     EXPECT_EQ(std::tuple(State.Options.Renderer, State.Options.ScreenResX, State.Options.ScreenResY),
               std::tuple(RendererKind::Glide, 640, 480));

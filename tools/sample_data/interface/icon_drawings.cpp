@@ -89,9 +89,10 @@ Drawing WeaponDrawing(Icon icon) {
     case Icon::Knife:
         return {Outline(kSteel, {{12, 17}, {22, 7}, {27, 5}, {25, 12}, {16, 21}}), Stroke(kWood, {13, 19}, {7, 25}, 4),
                 Stroke(kBrass, {10, 15}, {17, 22}, 2)};
+    // Short of the tile's edges, so that it clears its neighbours when the weapon bar shows it grown.
     case Icon::Pistol:
-        return {Outline(kWood, {{8, 14}, {14, 14}, {12, 26}, {5, 26}}), Hoop(kIron, {15, 16}, 3, 1.2f),
-                Oblong(kSteel, 6, 9, 27, 14.5f, 1)};
+        return {Outline(kWood, {{9, 14}, {14, 14}, {12, 25}, {7, 25}}), Hoop(kIron, {15, 16}, 3, 1.2f),
+                Oblong(kSteel, 8, 9, 25, 14.5f, 1)};
     case Icon::Rifle: return LongGun();
     case Icon::SniperRifle: return LongGun() + Drawing{Stroke(kBlue, {10, 14}, {17, 8}, 3.2f)};
     case Icon::MachinePistol:

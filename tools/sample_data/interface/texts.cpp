@@ -123,6 +123,7 @@ void AddLevelFiles(Tree& tree, const LevelPlan& plan) {
     tree.AddText(LevelPath(plan, "mobjs.dat"), MapObjects(plan));
     if (!IsCampaignLevel(plan)) return;
     AddBriefingBackdrop(tree, plan.Number, plan.Story.Title);
+    tree.AddText(LevelPath(plan, "title.txt"), plan.Story.Title); // for the menu's list of levels
     tree.AddText(LevelPath(plan, "mission.dat"), InAllLanguages(MissionText(plan)));
     tree.AddText(LevelPath(plan, "endbrf.dat"), InAllLanguages(ResultTemplate(plan)));
     tree.AddText(LevelPath(plan, "brief.dat"), FlyThrough(plan));

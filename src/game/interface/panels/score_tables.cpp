@@ -135,5 +135,5 @@ void UpdateDeathmatchScoresPanel(InterfacePanel& panel) {
     const ScreenPoint origin = Beside(PanelPosition(panel), kDeathmatchHeader), title = Beside(origin, kTitle);
     DrawScoreHeader(origin, kBlueHeader);
     DrawPlayerRows(origin, std::nullopt);
-    DrawFontString("DeathMatch", title.X, title.Y, kRedHeader);
+    DrawFontString(kDeathmatchTitle, title.X, title.Y, kRedHeader);
 }

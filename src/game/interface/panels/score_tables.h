@@ -14,6 +14,9 @@ struct ScoreRow {
     int Score() const { return Kills - Deaths; }
 };
 
+// The free-for-all table's title, which the menu calls that mode by.
+constexpr const char* kDeathmatchTitle = "DeathMatch";
+
 constexpr int kNoLeader = -1;
 // The last of the rows with the best score, unless all have it.
 int FindScoreLeader(std::span<const ScoreRow> rows);
