@@ -55,6 +55,7 @@ LevelPlan BitterMarsh() {
 
 LevelPlan EndOfTheLine() {
     constexpr Spot kStart{-600, -2000}, kYard{0, 0}, kHalt{-330, 2400};
+    const std::vector<Spot> mainLine{{200, -2600}, {200, 2900}}, branch{{-200, -700}, {-200, 2900}};
     return {
         .Number = 10,
         .Land = {.Cells = 52,
@@ -64,7 +65,7 @@ LevelPlan EndOfTheLine() {
                  .Climate = Climate::Desert,
                  .Hills = {{{{1900, -600}, 1000}, 320}, {{{-2000, 900}, 1000}, 280}},
                  .Clearings = {{{-200, -1500}, 700}, {kYard, 800}},
-                 .Roads = {{{200, -2600}, {200, 2900}}, {{-200, -700}, {-200, 2900}}, {kStart, {-600, -300}}}},
+                 .Roads = {mainLine, branch, {kStart, {-600, -300}}}},
         .Sky = Sky::Evening,
         .TeamAStarts = {kStart},
         .Objects = {{"barn", {-460, 150}, kWest},
@@ -81,6 +82,7 @@ LevelPlan EndOfTheLine() {
                     {{-600, -600}, {"hpacklg", "amopack", "shells", "detonat"}}},
         // "train" itself is the engine's mesh.
         .Vehicles = {{"trai", {-200, 450}}, {"truck", {-520, -1500}}},
+        .Rails = {mainLine, branch},
         .Groves = {{"boulder", {kYard, 3200}, 70}},
         // The game makes the long train 200 units east of its post.
         .Posts = {Emplaced("trains.100", {0, 300}, kNorth), Sentry("vakt3.1", {60, -300}, kSouth),
