@@ -41,7 +41,7 @@ LevelPlan BitterMarsh() {
         .Story = {"The Bitter Marsh",
                   "The works in the marsh bottle the gas that bubbles up there. Destroy both tanks, and stop the "
                   "foreman and his guard from building new ones.\n\nPut on the mask before you go in: choose it "
-                  "among your items and use it. Their masks keep out gas, but not fire.",
+                  "among your items with R and use it with E. Their masks keep out gas, but not fire.",
                   "Mask first. There is a flame tank further up the road.",
                   {{"fueltank.100", "The gas is kept in these tanks.", {420, -0.5f, -0.35f}},
                    {"cottage", "The foreman has his office here."}}},
