@@ -179,7 +179,7 @@ LevelPlan WhitePass() {
         .Story = {"The White Pass",
                   "Our courier dropped the key of the mountain hut at the ski troops' camp. Get it back, and be "
                   "indoors before the wolves find you.\n\nSkis are faster downhill than boots. Choose them among "
-                  "your items and use them, then press fire to have your weapon back.",
+                  "your items with R and use them with E, then press fire to have your weapon back.",
                   "The skis lie just ahead. The camp is at the foot of the slope.",
                   {{"barn", "The key lies at the door of this shed.", {480, 1, -0.3f}},
                    {"cottage.goal", "The hut is further down the pass."}}},
