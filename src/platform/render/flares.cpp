@@ -88,6 +88,7 @@ void DrawFlare(const Project& light, Vec3 position, Vec3 axisCentre, float range
     if (light.ProInx != gSky) DrawSprite(0, position, ToInt(kGlareSize * strength), light.LightColour, alpha, depth);
     if (offCentre > kHaloRangeShare * range) return;
     const Vec3 axis = UnitOr(position - axisCentre);
+    // The halos stand at the light's depth as well: ground nearer than the light hides what of them lies over it.
     for (size_t i = 0; i < std::size(kHalos); ++i) {
         DrawSprite(i + 1, axisCentre + axis * kHalos[i].Position, 2 * ToInt(kHalos[i].Size * strength), kWhite,
                    alpha * kHaloAlphaShare, depth);

@@ -33,6 +33,8 @@ TEST_P(GlideLevel, LooksTheSameAfterTheMenuAndACutScene) {
             state.Options.Renderer = RendererKind::Glide;
             state.Options.ScreenResX = GetParam();
             state.Options.ScreenResY = GetParam() * 3 / 4;
+            // A hint's box fades by the clock, which a busy machine lets run on through the menu and the film.
+            state.Options.TextDisplay = false;
         });
     }});
     const host::CapturedPicture atTheStart = Shown();

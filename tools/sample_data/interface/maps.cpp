@@ -21,11 +21,13 @@ constexpr Point kCentre{256, 240};
 constexpr int kCardLeft = 8, kCardTop = 8, kCardRight = 216;
 constexpr int kRowHeight = 16;
 
-// North is up, and an island fills the map.
+// North is up, and an island fills the map. The land is never narrower than the map's 512 columns, or the ground
+// beyond its edge would be painted with its edge's colours drawn out sideways.
 struct Projection {
     explicit Projection(const Terrain& terrain) {
         const float coast = terrain.Shape().CoastRadius;
-        Scale = kCentre.Y / (coast > 0 ? std::min(1.25f * coast, terrain.HalfSize()) : terrain.HalfSize());
+        const float reach = coast > 0 ? std::min(1.25f * coast, terrain.HalfSize()) : terrain.HalfSize();
+        Scale = std::max(kCentre.Y / reach, kCentre.X / terrain.HalfSize());
     }
 
     Point ToMap(Spot spot) const { return {kCentre.X + spot.X * Scale, kCentre.Y - spot.Z * Scale}; }
@@ -51,7 +53,9 @@ void DrawGrid(Picture& map) {
         grid.push_back(Oblong(Faint(kCoal, 40), 0, at - kSpacing / 2, kMapSize, at - kSpacing / 2 + 1));
     }
     Draw(map, grid);
-    Draw(map, {Outline(kPaper, {{484, 14}, {492, 42}, {484, 36}, {476, 42}})});
+    // On a plate of its own, like the card, or snow would swallow it.
+    Draw(map, {Oblong(Faint(kCoal, 200), 468, 6, 500, 64, 5),
+               Outline(kPaper, {{484, 14}, {492, 42}, {484, 36}, {476, 42}})});
     LetterCentred(map, "N", 484, 58, {13, kPaper});
 }
 

@@ -85,9 +85,15 @@ Drawing HatDrawing(const Sitter& sitter) {
     }
 }
 
+// The text beside a portrait can run twelve pixels into it: its left edge is left clear for that.
 Picture Portrait(const Sitter& sitter) {
-    Picture picture = PaintPicture(64, 64, [](float, float v) { return Mix({78, 96, 116}, {36, 44, 56}, v); });
-    for (const Drawing& layer : {Bust(sitter), FeatureDrawing(sitter), HatDrawing(sitter)}) Draw(picture, layer);
+    constexpr float kClear = 12.0f / 64, kSitterScale = 0.875f;
+    Picture picture = PaintPicture(64, 64, [](float u, float v) {
+        return u < kClear ? kNone : Pixel{Mix({78, 96, 116}, {36, 44, 56}, v)};
+    });
+    for (const Drawing& layer : {Bust(sitter), FeatureDrawing(sitter), HatDrawing(sitter)}) {
+        Draw(picture, layer, {64 * kClear, 8}, kSitterScale);
+    }
     return picture;
 }
 

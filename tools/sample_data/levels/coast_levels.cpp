@@ -32,7 +32,8 @@ LevelPlan NarrowWaters() {
                   Driven("batlship.1", Circuit({{2400, 0}, 1100}, 10), 14)},
         .Story = {"Narrow Waters",
                   "A beacon across the sound guides their ships through the rain. Cross over, deal with the three "
-                  "sailors who tend it, and put it out.\n\nTwo boats lie off the beach. Swim out to one and get in.",
+                  "sailors who tend it, and put it out.\n\nTwo boats lie off the beach. Swim out to one and press E to "
+                  "get in.",
                   "The boats are straight ahead. Keep clear of the submarine.",
                   {{"torpboat", "Take this boat, or the slow one beside it.", {260, 0.6f, -0.3f}},
                    {"tower.goal", "The beacon stands on the far island.", {600, 0.4f, -0.3f}}}},
@@ -75,7 +76,7 @@ LevelPlan ShoreBattery() {
         .Story = {"The Shore Battery",
                   "Their fleet lies at anchor under its own coastal guns. Take the battery from the land side and "
                   "turn the guns on the two warships.\n\nWatch where a shell falls, and raise the barrel for the "
-                  "next. A gun is reloaded whenever you get in.",
+                  "next. Press E to get in; a gun is reloaded whenever you do.",
                   "The battery is at the end of this road.",
                   {{"gggun", "These guns reach across the whole bay.", {200, 0.3f, -0.2f}},
                    {"batlshia.110", "Sink this ship and the one behind it.", {900, 0.5f, -0.25f}}}},

@@ -41,7 +41,7 @@ LevelPlan BitterMarsh() {
         .Story = {"The Bitter Marsh",
                   "The works in the marsh bottle the gas that bubbles up there. Destroy both tanks, and stop the "
                   "foreman and his guard from building new ones.\n\nPut on the mask before you go in: choose it "
-                  "among your items and use it. Their masks keep out gas, but not fire.",
+                  "among your items with R and use it with E. Their masks keep out gas, but not fire.",
                   "Mask first. There is a flame tank further up the road.",
                   {{"fueltank.100", "The gas is kept in these tanks.", {420, -0.5f, -0.35f}},
                    {"cottage", "The foreman has his office here."}}},
@@ -55,6 +55,7 @@ LevelPlan BitterMarsh() {
 
 LevelPlan EndOfTheLine() {
     constexpr Spot kStart{-600, -2000}, kYard{0, 0}, kHalt{-330, 2400};
+    const std::vector<Spot> mainLine{{200, -2600}, {200, 2900}}, branch{{-200, -700}, {-200, 2900}};
     return {
         .Number = 10,
         .Land = {.Cells = 52,
@@ -64,7 +65,7 @@ LevelPlan EndOfTheLine() {
                  .Climate = Climate::Desert,
                  .Hills = {{{{1900, -600}, 1000}, 320}, {{{-2000, 900}, 1000}, 280}},
                  .Clearings = {{{-200, -1500}, 700}, {kYard, 800}},
-                 .Roads = {{{200, -2600}, {200, 2900}}, {{-200, -700}, {-200, 2900}}, {kStart, {-600, -300}}}},
+                 .Roads = {mainLine, branch, {kStart, {-600, -300}}}},
         .Sky = Sky::Evening,
         .TeamAStarts = {kStart},
         .Objects = {{"barn", {-460, 150}, kWest},
@@ -81,6 +82,7 @@ LevelPlan EndOfTheLine() {
                     {{-600, -600}, {"hpacklg", "amopack", "shells", "detonat"}}},
         // "train" itself is the engine's mesh.
         .Vehicles = {{"trai", {-200, 450}}, {"truck", {-520, -1500}}},
+        .Rails = {mainLine, branch},
         .Groves = {{"boulder", {kYard, 3200}, 70}},
         // The game makes the long train 200 units east of its post.
         .Posts = {Emplaced("trains.100", {0, 300}, kNorth), Sentry("vakt3.1", {60, -300}, kSouth),

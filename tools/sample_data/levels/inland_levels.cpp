@@ -95,7 +95,7 @@ LevelPlan LightsOut() {
                   Sentry("newcivil.1", {260, 1590}, kSouth), Sentry("svetlana.1", {150, 1640}, kSouth)},
         .Story = {"Lights Out",
                   "Three of our friends are held behind the old tower north of the village. The key to their chains "
-                  "lies at the door of the inn.\n\nThe sentries stand under the lamps, where a rifle with a scope can "
+                  "lies at the door of the inn.\n\nThe warders stand under the lamps, where a rifle with a scope can "
                   "find them. Press its key a second time to look through it.",
                   "It is a dark night. Watch the lamps, and you will see them first.",
                   {{"cottage.inn", "The key lies in front of this inn."},
@@ -142,7 +142,7 @@ LevelPlan DustAndIron() {
                   "Two tanks hold the road to the desert fort. You have two as well, and a rocket launcher should "
                   "you lose both.\n\nBullets do nothing to such armour. Keep moving, and aim a little high: shells "
                   "drop as they fly. Their crews see less far than your gun carries.",
-                  "Pick up the gear, then walk up to a tank and get in.",
+                  "Pick up the gear, then walk up to a tank and press E to get in.",
                   {{"tank", "Your tanks have the heavier guns.", {220, 2.4f, -0.3f}},
                    {"tower.goal", "The fort lies at the end of the road.", {700, 0.3f, -0.3f}}}},
         .Objectives = {{Goal::Defeat, {"Tank2.100", "Tank2.101"}, "Knock out both tanks", "Their armour is finished."},
@@ -179,7 +179,7 @@ LevelPlan WhitePass() {
         .Story = {"The White Pass",
                   "Our courier dropped the key of the mountain hut at the ski troops' camp. Get it back, and be "
                   "indoors before the wolves find you.\n\nSkis are faster downhill than boots. Choose them among "
-                  "your items and use them, then press fire to have your weapon back.",
+                  "your items with R and use them with E, then press fire to have your weapon back.",
                   "The skis lie just ahead. The camp is at the foot of the slope.",
                   {{"barn", "The key lies at the door of this shed.", {480, 1, -0.3f}},
                    {"cottage.goal", "The hut is further down the pass."}}},

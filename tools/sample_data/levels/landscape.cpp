@@ -29,9 +29,13 @@ constexpr Ground kGrounds[] = {
     {{186, 196, 212}, {222, 226, 232}, {96, 98, 106}, {150, 156, 164}, {136, 132, 130}},
 };
 
-// The outermost texels lie on the tile's very edge, so that neighbouring tiles meet without a seam.
-float TexelPlace(float share) { return (0.5f + share * (kTileSize - 1)) / kTileSize; }
-float ShareOfTile(float place) { return (place * kTileSize - 0.5f) / (kTileSize - 1); }
+// Each picture paints a margin of the land around its tile, so that neighbouring tiles meet without a seam also in
+// the smaller mip levels, where filtering reaches past a tile's edge. The margin is a whole number of repeats of the
+// grain, which the game lays at the tile's texture coordinates times kGrainRepeats: so the grain runs on across too.
+constexpr int kTileMargin = 16;
+static_assert(kTileMargin * static_cast<int>(kGrainRepeats) % kTileSize == 0);
+float TexelPlace(float share) { return (kTileMargin + share * (kTileSize - 2 * kTileMargin)) / kTileSize; }
+float ShareOfTile(float place) { return (place * kTileSize - kTileMargin) / (kTileSize - 2 * kTileMargin); }
 
 std::string TileName(std::string_view landscape, int tile) {
     return Format("%s%c.tga", std::string(landscape).c_str(), 'a' + tile);
@@ -41,8 +45,10 @@ Picture PaintTile(const Terrain& terrain, int tile, Rgb light) {
     const float width = 2 * terrain.HalfSize() / kTilesAcross;
     const Spot first{tile % kTilesAcross * width - terrain.HalfSize(),
                      tile / kTilesAcross * width - terrain.HalfSize()};
+    const float half = terrain.HalfSize();
     return PaintPicture(kTileSize, kTileSize, [&](float u, float v) {
-        return Tinted(LandColour(terrain, {first.X + ShareOfTile(u) * width, first.Z + ShareOfTile(v) * width}), light);
+        const Spot spot{first.X + ShareOfTile(u) * width, first.Z + ShareOfTile(v) * width};
+        return Tinted(LandColour(terrain, {std::clamp(spot.X, -half, half), std::clamp(spot.Z, -half, half)}), light);
     });
 }
 

@@ -67,6 +67,7 @@ std::vector<Placement> AllPlacements(const LevelPlan& plan, const Terrain& terra
         all.push_back(vehicle);
     }
     for (const std::vector<Spot>& corners : plan.Walls) add(WallAlong(corners));
+    for (const std::vector<Spot>& corners : plan.Rails) add(RailsAlong(corners));
     for (const Grove& grove : plan.Groves) add(Strew(grove, terrain));
     return all;
 }

@@ -26,6 +26,7 @@ struct LevelPlan {
     // Each is named after its actor type, or the start of that name. It stands on its wheels unless it is lifted.
     std::vector<Placement> Vehicles;
     std::vector<std::vector<Spot>> Walls;
+    std::vector<std::vector<Spot>> Rails; // each along a road, which levels the ground for it
     std::vector<Grove> Groves;
     std::vector<Post> Posts;
 

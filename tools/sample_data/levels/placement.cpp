@@ -53,17 +53,27 @@ std::vector<Placement> Strew(const Grove& grove, const Terrain& terrain) {
     return placements;
 }
 
-std::vector<Placement> WallAlong(const std::vector<Spot>& corners) {
+namespace {
+
+// Each piece's length lies along its x axis.
+std::vector<Placement> PiecesAlong(const char* type, float length, const std::vector<Spot>& corners) {
     std::vector<Placement> pieces;
     for (size_t i = 1; i < corners.size(); ++i) {
         const Vec3 from{corners[i - 1].X, 0, corners[i - 1].Z}, to{corners[i].X, 0, corners[i].Z};
         const Vec3 along = UnitOr(to - from);
-        for (float done = 0; done + kWallLength / 2 < Distance(from, to); done += kWallLength) {
-            const Vec3 middle = from + along * (done + kWallLength / 2);
-            pieces.push_back({"wall", {middle.X, middle.Z}, Atan2(-along.Z, along.X)});
+        for (float done = 0; done + length / 2 < Distance(from, to); done += length) {
+            const Vec3 middle = from + along * (done + length / 2);
+            pieces.push_back({type, {middle.X, middle.Z}, Atan2(-along.Z, along.X)});
         }
     }
     return pieces;
+}
+
+} // namespace
+
+std::vector<Placement> WallAlong(const std::vector<Spot>& corners) { return PiecesAlong("wall", kWallLength, corners); }
+std::vector<Placement> RailsAlong(const std::vector<Spot>& corners) {
+    return PiecesAlong("rails", kRailsLength, corners);
 }
 
 std::string WorldRecord(std::string_view name, Vec3 position, float heading) {

@@ -35,8 +35,9 @@ struct Grove {
 Placement LitLamp(Spot where);
 std::vector<Placement> LayOut(const Stash& stash);
 std::vector<Placement> Strew(const Grove& grove, const Terrain& terrain);
-// Pieces of wall from corner to corner.
+// Pieces of wall, or of track, from corner to corner.
 std::vector<Placement> WallAlong(const std::vector<Spot>& corners);
+std::vector<Placement> RailsAlong(const std::vector<Spot>& corners);
 
 std::string WorldRecord(std::string_view name, Vec3 position, float heading);
 std::string WorldText(const std::vector<Placement>& placements, const Terrain& terrain);

@@ -21,6 +21,8 @@ constexpr Paint kDoor{{72, 48, 32}};
 constexpr Paint kPane{{52, 70, 92}};
 constexpr Paint kIron{{48, 52, 56}};
 constexpr Paint kLampGlass{.Colour = {255, 236, 170}, .Flags = FaceFlag::ColourAsGiven};
+constexpr Paint kSleepers = Textured("sleepers.tga", 32);
+constexpr Paint kSteel{{128, 126, 120}};
 
 // Courses of blocks with joints between them, each course set off by half a block.
 Picture Courses(int columns, int rows, Rgb dark, Rgb light, int seed) {
@@ -42,6 +44,12 @@ void AddTextures(Tree& tree) {
     tree.AddTexture(kNeedles.Texture, Mottled(64, {18, 50, 30}, {58, 104, 54}, 12, 15));
     tree.AddTexture(kLeaves.Texture, Mottled(64, {34, 74, 26}, {112, 152, 56}, 12, 16));
     tree.AddTexture(kGranite.Texture, Mottled(64, {92, 90, 88}, {160, 156, 148}, 6, 17));
+    // Two sleepers across a bed of ballast.
+    tree.AddTexture(kSleepers.Texture, PaintPicture(64, 64, [](float u, float v) {
+                        const float grit = WhiteNoise(ToInt(u * 64), ToInt(v * 64), 18);
+                        return std::fmod(2 * u, 1.0f) < 0.4f ? Mix({82, 60, 42}, {110, 82, 56}, CloudNoise(u, v, 4, 19))
+                                                             : Mix({92, 88, 82}, {150, 144, 134}, grit);
+                    }));
 }
 
 // A door or a window: it stands a little proud of the front wall, which is at z.
@@ -123,6 +131,13 @@ Model Boulder() {
     return {.Shape = shape, .Collision = Block({-28, -28, -20}, {28, kFooting, 20})};
 }
 
+// A gauge of twenty, as the trains' wheels have. Nothing collides with it: the trains run on the level ground below.
+Model Rails() {
+    const Mesh bed = Box({-kRailsLength / 2, -1, -17}, {kRailsLength / 2, kFooting, 17}, kSleepers);
+    const Mesh rail = Box({-kRailsLength / 2, -2.5f, 9}, {kRailsLength / 2, -1, 11}, kSteel);
+    return {.Shape = bed + rail + Scaled(rail, {1, 1, -1}), .Far = bed};
+}
+
 Model LampPost() {
     const Mesh shape = Upright(-kLampHeight - kFooting, -5, 2, 1.2f, 5, kIron) + Upright(-5, 4, 3, 5, 6, kLampGlass) +
                        Upright(4, 9, 7, 0, 6, kIron);
@@ -154,6 +169,7 @@ void AddScenery(Tree& tree) {
     tree.AddModel("oak", Oak());
     tree.AddModel("boulder", Boulder());
     tree.AddModel("lamppost", LampPost());
+    tree.AddModel("rails", Rails());
     tree.AddFile("GLOBAL\\lamppost.scr", LampScript());
 }
 
