@@ -163,11 +163,14 @@ void GetLandFace(Project& project, Vec3 point) {
     }
     const bool hadFace = project.LandFace != nullptr;
     if (hadFace && SearchFrom(*project.LandFace, project, point)) return;
-    // A walk that has met no border has only run out of steps.
+    const bool mortal = project.BirthTick != kImmortal;
+    // A walk that has met no border has only run out of steps. What dies where its walk fails is not looked for.
     const std::optional<Vec3> border = BorderPoint;
-    if (!border && SearchWholeLand(project, point)) return;
+    if (!hadFace || (!border && !mortal)) {
+        if (SearchWholeLand(project, point)) return;
+    }
 
-    if (project.BirthTick != kImmortal) {
+    if (mortal) {
         project.Lifetime = 0;
     } else if (border) {
         PutBackAtBorder(project, *border);

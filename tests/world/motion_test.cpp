@@ -176,6 +176,23 @@ TEST_F(Motion, AWalkerLeavingTheLandIsPutBackAndAShotDies) {
     EXPECT_FALSE(shot.IsActive());
 }
 
+// Too far for a walk over the faces, which gives up without meeting the border: what has a lifetime dies, as where it
+// leaves the land, and anything else is looked for over the whole land.
+TEST_F(Motion, WhatIsMovedFartherThanAWalkReachesDiesOrIsFound) {
+    Begin(SlopingLand(0, 140, 10));
+    Project& shot = Weightless(Spawn("pebble", {-650, -20, -650}));
+    Project& walker = Weightless(Spawn("pebble", {-650, -20, -640}));
+    SetLifetime(shot, 100);
+    Run(1);
+    ASSERT_TRUE(shot.LandFace && walker.LandFace);
+    for (Project* project : {&shot, &walker}) SetProjectPosition(*project, project->Position.R + Vec3{1300, 0, 1290});
+    Run(1);
+    EXPECT_FALSE(shot.IsActive());
+    ASSERT_TRUE(walker.IsActive());
+    EXPECT_TRUE(VertexInsideFaceRXZ(walker.LandFace, walker.Position.R));
+    EXPECT_THAT(walker.Position.R, IsWithin(0.01f, Vec3{650, -20, 650}));
+}
+
 // As the wheels of a motorcycle set down beyond the edge were: there is no face to start a search from.
 TEST_F(Motion, WhatArrivesBeyondTheEdgeWithoutAFaceIsPutBackOnTheLand) {
     Begin(SlopingLand());
