@@ -176,6 +176,19 @@ TEST_F(Motion, AWalkerLeavingTheLandIsPutBackAndAShotDies) {
     EXPECT_FALSE(shot.IsActive());
 }
 
+// Down a slope the border face's centre lies above the place where the walker left: kept at its height, it would be
+// under the land there, which only catches what comes from above, and fall without end.
+TEST_F(Motion, AWalkerPutBackAboveWhereItLeftStandsOnTheLand) {
+    Begin(SlopingLand(1));
+    Project& walker = Weightless(Spawn("Tetra", {995, 979, 20}, {10, 0, 0}));
+    Run(1);
+    ASSERT_LT(walker.Position.R.X, 1000);
+    walker.Velocity = {};
+    walker.GravityFactor = 1;
+    Run(100);
+    EXPECT_LT(walker.Position.R.Y, walker.Position.R.X);
+}
+
 // Too far for a walk over the faces, which gives up without meeting the border: what has a lifetime dies, as where it
 // leaves the land, and anything else is looked for over the whole land.
 TEST_F(Motion, WhatIsMovedFartherThanAWalkReachesDiesOrIsFound) {
