@@ -27,6 +27,8 @@ Vec3 PointVelocity(const Project& project, Vec3 offset) {
     return Cross(LocalToWorld(project, Flat(offset)), project.AngularVelocity) + project.Velocity;
 }
 
+// The record's rest position stays as it was made, so that a held wheel goes back to it each tick: kept at its travel,
+// the landing wheels let an aeroplane pitch up and turn over on its take-off run.
 void PutWheelOnAxis(const Bumper& bumper, Vec3 axis) {
     const Project& body = *bumper.Body;
     Project& wheel = *bumper.Wheel;

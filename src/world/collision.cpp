@@ -19,8 +19,13 @@ namespace {
 constexpr int kGridSide = 16;
 constexpr int kCellShift = 10; // 1024 units
 
+// A project that lies in one cell only meets each other project there once.
+struct Entrant {
+    ::Project* Project;
+    bool InSeveralCells;
+};
 struct Cell {
-    std::vector<Project*> Moving, Static;
+    std::vector<Entrant> Moving, Static;
 };
 std::array<Cell, kGridSide * kGridSide> CollisionGrid;
 // Whether the walk that filled it has also renewed the collision classes.
@@ -107,11 +112,12 @@ void EnterIntoGrid(Project& project) {
     const Box box = SweptBox(project, project.Velocity);
     const CellRange columns = CellsBetween(box.Low.X, box.High.X);
     const CellRange rows = CellsBetween(box.Low.Z, box.High.Z);
+    const bool inSeveralCells = columns.Last > columns.First || rows.Last > rows.First;
     for (int row = rows.First; row <= rows.Last; ++row) {
         for (int column = columns.First; column <= columns.Last; ++column) {
             Cell& cell = CollisionGrid[(row & (kGridSide - 1)) * kGridSide + (column & (kGridSide - 1))];
             auto& list = project.Flags.Has(ProjectFlag::Moving) ? cell.Moving : cell.Static;
-            AllocateOrDie("out of mem", [&] { list.push_back(&project); });
+            AllocateOrDie("out of mem", [&] { list.push_back({&project, inSeveralCells}); });
         }
     }
 }
@@ -135,6 +141,7 @@ void PrefetchForGrid(const Project& project) {
 struct Occupant {
     ::Project* Project;
     ::Footprint Footprint;
+    bool InSeveralCells;
 };
 std::vector<Occupant> Occupants;
 
@@ -142,13 +149,17 @@ void TakeFootprints(std::span<Occupant> occupants) {
     for (Occupant& occupant : occupants) occupant.Footprint = FootprintOf(*occupant.Project);
 }
 
+// A pair is claimed before its footprints are compared: apart in this cell, it is not tested again in a later one,
+// even when a callback has moved one of them since. A pair that cannot meet again needs no claim to be told apart.
 void TestFirstAgainstRest(std::span<Occupant> occupants) {
     const Occupant& first = occupants[0];
     for (const Occupant& other : occupants.subspan(1)) {
-        if (!Overlap(first.Footprint, other.Footprint)) continue;
+        const bool overlap = Overlap(first.Footprint, other.Footprint);
+        if (!overlap && !(first.InSeveralCells && other.InSeveralCells)) continue;
         Project &a = *first.Project, &b = *other.Project;
+        if (!MayCollide(a, b) || !ClaimPair(a, b) || !overlap) continue;
         // Callbacks and scripts may have given any project another velocity.
-        if (MayCollide(a, b) && ClaimPair(a, b) && TestPair(a, b)) TakeFootprints(occupants);
+        if (TestPair(a, b)) TakeFootprints(occupants);
     }
 }
 
@@ -157,8 +168,11 @@ void BuildPairs() {
         if (cell.Moving.empty()) continue;
         AllocateOrDie("out of mem", [&] { Occupants.resize(cell.Moving.size() + cell.Static.size()); });
         auto occupant = Occupants.begin();
-        for (Project* project : cell.Moving) *occupant++ = {project, FootprintOf(*project)};
-        for (Project* project : cell.Static) *occupant++ = {project, FootprintOf(*project)};
+        for (const auto& list : {&cell.Moving, &cell.Static}) {
+            for (const Entrant entrant : *list) {
+                *occupant++ = {entrant.Project, FootprintOf(*entrant.Project), entrant.InSeveralCells};
+            }
+        }
         for (size_t i = 0; i < cell.Moving.size(); ++i) TestFirstAgainstRest(std::span(Occupants).subspan(i));
     }
 }

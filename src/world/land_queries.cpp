@@ -97,21 +97,28 @@ Face* NearestLandFace(Vec3 point) {
     });
 }
 
-// A float's joint would only take it out again, where no water bears it, so it stops its whole ship.
-bool HoldBackShip(const Project& buoy, Vec3 border) {
+void ReportPutBack(const Project& project) {
+    const Vec3 place = project.Position.R;
+    std::printf("Wrong landface, update position for %d to %f,%f\n", project.ProInx, place.X, place.Z);
+}
+
+// A float's joint would only take it out again, where no water bears it, so it stops its whole ship. None when the
+// project is no float.
+Project* HoldBackShip(const Project& buoy, Vec3 border) {
     constexpr float kMargin = 2;
     const auto joint = std::ranges::find(bumperlist, &buoy, &Bumper::Wheel);
-    if (joint == bumperlist.end() || !buoy.Flags.Has(ProjectFlag::Floats)) return false;
+    if (joint == bumperlist.end() || !buoy.Flags.Has(ProjectFlag::Floats)) return nullptr;
     Project& hull = *joint->Body;
     const Vec3 lastStep = Flat(buoy.WorldPosition.P - buoy.WorldPosition.R);
     SetProjectPosition(hull, hull.Position.R - lastStep + UnitOr(Flat(border - buoy.Position.R)) * kMargin);
     hull.Velocity -= Flat(hull.Velocity);
-    return true;
+    return &hull;
 }
 
 void PutBackAtBorder(Project& project, Vec3 border) {
     // A child's position is an offset; it comes back with its mother.
-    if (project.Mother || HoldBackShip(project, border)) return;
+    if (project.Mother) return;
+    if (const Project* hull = HoldBackShip(project, border)) return ReportPutBack(*hull);
     if (project.Flags.Has(ProjectFlag::HitsOthers)) {
         // The ground may be higher there, and holds nothing that starts below it.
         const float toFeet = std::max(project.BoxMax.Y - project.WorldPosition.P.Y, 0.0f);
@@ -120,7 +127,7 @@ void PutBackAtBorder(Project& project, Vec3 border) {
     project.Position.R.X = border.X;
     project.Position.R.Z = border.Z;
     project.Flags.Set(ProjectFlag::PositionChanged);
-    std::printf("Wrong landface, update position for %d to %f,%f\n", project.ProInx, border.X, border.Z);
+    ReportPutBack(project);
 }
 
 [[noreturn]] void ReportNoLand(const Project& project) {
@@ -163,11 +170,14 @@ void GetLandFace(Project& project, Vec3 point) {
     }
     const bool hadFace = project.LandFace != nullptr;
     if (hadFace && SearchFrom(*project.LandFace, project, point)) return;
-    // A walk that has met no border has only run out of steps.
+    const bool mortal = project.BirthTick != kImmortal;
+    // A walk that has met no border has only run out of steps. What dies where its walk fails is not looked for.
     const std::optional<Vec3> border = BorderPoint;
-    if (!border && SearchWholeLand(project, point)) return;
+    if (!hadFace || (!border && !mortal)) {
+        if (SearchWholeLand(project, point)) return;
+    }
 
-    if (project.BirthTick != kImmortal) {
+    if (mortal) {
         project.Lifetime = 0;
     } else if (border) {
         PutBackAtBorder(project, *border);

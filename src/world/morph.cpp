@@ -35,7 +35,8 @@ Vec3 VertexAt(const Animation& animation, int frame, int vertex) {
     const size_t index = static_cast<size_t>(frame) * animation.nVertices + vertex;
     if (animation.FixedVertices.empty()) return animation.FloatVertices[index];
     const auto [x, y, z] = animation.FixedVertices[index];
-    return Vec3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)} * (1 / kFixedVertexScale);
+    // Divided, not multiplied by the reciprocal, which would put one value in eleven a bit apart.
+    return Vec3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)} / kFixedVertexScale;
 }
 
 // Leaves alone an object that is not the animation's mesh.

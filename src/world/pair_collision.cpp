@@ -63,17 +63,17 @@ bool GivesTheFaces(Project& a, Project& b) {
     return !bComesFirst || IsProjectile(b);
 }
 
-bool detect(Project& faceOwner, Project& vertexOwner) {
+// False when a face of no area has ended the whole test of the pair.
+bool detect(Project& faceOwner, Project& vertexOwner, bool& touched) {
     if (faceOwner.CollisionObject->Vertices.empty() || vertexOwner.CollisionObject->Vertices.empty()) {
         FatalError("0 vertices in detect.");
     }
-    bool touched = false;
     for (const Face* face : faceOwner.CollisionObject->Faces) {
         const Vec3 normal = UnitOr(InwardNormalP(*face));
-        if (IsZero(normal)) break;
+        if (IsZero(normal)) return false;
         touched |= VertexFaceContact(faceOwner, *face, normal, vertexOwner);
     }
-    return touched;
+    return true;
 }
 
 } // namespace
@@ -98,7 +98,7 @@ bool TestPair(Project& a, Project& b) {
     if (IsPickup(b)) return TouchItem(b, a);
 
     const auto [faces, vertices] = GivesTheFaces(a, b) ? std::pair(&a, &b) : std::pair(&b, &a);
-    bool touched = detect(*faces, *vertices);
-    if (a.Dataindex == b.Dataindex) touched |= detect(*vertices, *faces);
+    bool touched = false;
+    if (detect(*faces, *vertices, touched) && a.Dataindex == b.Dataindex) detect(*vertices, *faces, touched);
     return touched;
 }

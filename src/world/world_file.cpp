@@ -84,6 +84,7 @@ std::vector<Placement> ReadTwin(const std::string& path) {
     const auto file = OpenDataFile(path);
     if (!file) FatalError("LoadWorld(%s)", path.c_str());
     std::vector<Placement> placements;
+    // A copy that is cut short ends the program, where stopping quietly would start a level with half its world.
     for (ByteReader in(*file, path); !in.AtEnd();) {
         placements.push_back({in.Text(kNameField), in.FiniteXyz(), in.FiniteXyz(), in.FiniteXyz(), in.FiniteXyz()});
     }

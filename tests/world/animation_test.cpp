@@ -77,6 +77,17 @@ TEST_F(Animations, TimeChoosesTheFrames) {
     EXPECT_NEAR(cube.Large()->Vertices[5]->R.X, 2, 1e-4);
 }
 
+// 35 / 54 is not 35 times the float nearest to 1 / 54; the two differ for one stored value in eleven.
+TEST_F(Animations, AStoredVertexIsDividedByItsScale) {
+    const Bytes file = sample::AnimationFile({{std::vector<Vec3>(8, {0.65f, 0, 0}), {}, {}}});
+    ASSERT_TRUE(host::WriteFile("ANM\\near.anm", file));
+    Project& cube = Spawn("cube", {});
+    AddAnimation(cube, LoadAnimation(0, kToLastFrame, "ANM\\near.anm", 1, 0));
+    ASSERT_THAT(GetAnimation(cube.Animations[0]).FixedVertices.at(0), testing::ElementsAre(35, 0, 0));
+    Morph(cube, 0, 0, 1);
+    EXPECT_EQ(PosedX(cube), 35 / 54.0f);
+}
+
 TEST_F(Animations, ChildrenFollowTheirSystemsInTheMothersAxes) {
     Project &body = Spawn("cube", {}), &hand = Spawn("mark", {}), &held = Spawn("mark", {});
     AddChildToProject(body, hand);

@@ -15,7 +15,14 @@ bool NoteHit(Project& project, Project* other, float, const Vec3*, const Vec3*) 
 
 class Collision : public Scene {
 protected:
-    Collision() { Begin(); }
+    Collision() {
+        // A cube whose last face has no area, and its twin of another type.
+        sample::Mesh flawed = sample::Block({-10, -10, -10}, {10, 10, 10});
+        flawed.AddFace({0, 1, 1}, {});
+        for (const char* name : {"flawed", "flawed2"}) Types.AddModel(name, {flawed, flawed});
+        Types.AddModel("cube2", *Types.FindModel("cube"));
+        Begin();
+    }
 
     static Project& Shot(Vec3 position, Vec3 velocity) {
         Project& shot = Weightless(Spawn("pebble", position, velocity));
@@ -138,4 +145,37 @@ TEST_F(Collision, SomePairsAreNeverTested) {
         FreeProject(cube);
         FreeProject(pebble);
     }
+}
+
+// The first shared cell claims the pair while it is apart. A contact in a cell between makes its footprints meet in
+// the next shared one, where it is not tested again: the pebble does not learn that it stands by the cube.
+TEST_F(Collision, APairApartInItsFirstSharedCellIsNotTestedInALaterOne) {
+    static Project* pebble;
+    pebble = &Weightless(Spawn("pebble", {100, 0, 1024}));
+    const Project& cube = Fixed(Spawn("cube", {300, 0, 1024}));
+    Fixed(Spawn("wall", {1500, 0, 500}));
+    Project& shot = Shot({1502, 0, 500}, {12, 0, 0});
+    shot.HitCallback = [](Project&, Project*, float, const Vec3*, const Vec3*) {
+        pebble->Velocity = {-250, 0, 0};
+        return true;
+    };
+    CollideFrom(shot, {1490, 0, 500});
+    EXPECT_EQ(pebble->Velocity.X, -250);
+    EXPECT_NE(pebble->StoodOnProject, cube.ProInx);
+}
+
+// Two projects of one type are tested both ways round, unless a face without area has ended their test.
+TEST_F(Collision, AFaceWithoutAreaEndsTheWholeTestOfAPair) {
+    const auto contacts = [](const char* first, const char* second) {
+        Project& still = Weightless(Spawn(first, {}));
+        Project& comer = Weightless(Spawn(second, {-15, 0, 0}, {3, 0, 0}));
+        CollideFrom(comer, {-18, 0, 0});
+        const int count = ToInt(still.ContactCount + comer.ContactCount);
+        FreeProject(still);
+        FreeProject(comer);
+        return count;
+    };
+    EXPECT_GT(contacts("cube", "cube"), contacts("cube", "cube2"));
+    EXPECT_GT(contacts("flawed", "flawed2"), 0);
+    EXPECT_EQ(contacts("flawed", "flawed"), contacts("flawed", "flawed2"));
 }

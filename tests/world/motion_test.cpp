@@ -176,6 +176,36 @@ TEST_F(Motion, AWalkerLeavingTheLandIsPutBackAndAShotDies) {
     EXPECT_FALSE(shot.IsActive());
 }
 
+// Down a slope the border face's centre lies above the place where the walker left: kept at its height, it would be
+// under the land there, which only catches what comes from above, and fall without end.
+TEST_F(Motion, AWalkerPutBackAboveWhereItLeftStandsOnTheLand) {
+    Begin(SlopingLand(1));
+    Project& walker = Weightless(Spawn("Tetra", {995, 979, 20}, {10, 0, 0}));
+    Run(1);
+    ASSERT_LT(walker.Position.R.X, 1000);
+    walker.Velocity = {};
+    walker.GravityFactor = 1;
+    Run(100);
+    EXPECT_LT(walker.Position.R.Y, walker.Position.R.X);
+}
+
+// Too far for a walk over the faces, which gives up without meeting the border: what has a lifetime dies, as where it
+// leaves the land, and anything else is looked for over the whole land.
+TEST_F(Motion, WhatIsMovedFartherThanAWalkReachesDiesOrIsFound) {
+    Begin(SlopingLand(0, 140, 10));
+    Project& shot = Weightless(Spawn("pebble", {-650, -20, -650}));
+    Project& walker = Weightless(Spawn("pebble", {-650, -20, -640}));
+    SetLifetime(shot, 100);
+    Run(1);
+    ASSERT_TRUE(shot.LandFace && walker.LandFace);
+    for (Project* project : {&shot, &walker}) SetProjectPosition(*project, project->Position.R + Vec3{1300, 0, 1290});
+    Run(1);
+    EXPECT_FALSE(shot.IsActive());
+    ASSERT_TRUE(walker.IsActive());
+    EXPECT_TRUE(VertexInsideFaceRXZ(walker.LandFace, walker.Position.R));
+    EXPECT_THAT(walker.Position.R, IsWithin(0.01f, Vec3{650, -20, 650}));
+}
+
 // As the wheels of a motorcycle set down beyond the edge were: there is no face to start a search from.
 TEST_F(Motion, WhatArrivesBeyondTheEdgeWithoutAFaceIsPutBackOnTheLand) {
     Begin(SlopingLand());
