@@ -39,12 +39,13 @@ public:
     explicit Newcomer(std::span<const sample::Spot> road) : Road(road) {}
 
     PlayerInput Think() {
-        if (!IsThreat(Foe)) Foe = nullptr;
+        if (!IsFoe(Foe)) Foe = nullptr;
         if (const Project* seen = Foe ? Foe : ThreatAhead(); seen != Seen) {
             Seen = seen;
             SeenAt = gPacketCounter;
         }
         if (Seen && gPacketCounter - SeenAt >= kReactionTicks) Foe = Seen;
+        if (Seen) LastSighting = gPacketCounter;
         if (Foe) return Shoot(*Foe, {.MostTurn = kMostTurn, .Miss = kMiss});
         if (HeldWeaponKind(Hero()) == WeaponKind::Knife && Holds(WeaponKind::Gun) &&
             !LacksAmmoFor(Hero(), WeaponKind::Gun)) {
@@ -68,7 +69,8 @@ public:
         return {.Forward = kFullMove};
     }
 
-    bool SeesAFoe() const { return Seen != nullptr; }
+    // Also while the last shots of a foe that has just fallen are on their way.
+    bool SeesAFoe() const { return gPacketCounter - LastSighting <= kBulletFlightTicks; }
     bool Arrived() const {
         const Vec3 place = WorldPositionOf(BodyOf(Hero()));
         return place.Z > Road.back().Z - 60;
@@ -76,7 +78,8 @@ public:
 
 private:
     static constexpr int kReactionTicks = SecondsToTicks(0.5);
-    static constexpr float kSightRange = 600, kHalfView = 0.85f; // radians
+    static constexpr float kSightRange = 600, kHalfView = 0.85f;       // radians
+    static constexpr int kBulletFlightTicks = ToInt(kSightRange / 45); // across the sight range
     // A hand on a mouse: a quarter turn in a little under a second, and a shot once the aim is near.
     static constexpr float kMostTurn = 0.05f, kMiss = 6;
 
@@ -87,11 +90,19 @@ private:
     static Vec3 Way(const Project& project) {
         return WorldToLocal(BodyOf(Hero()), Flat(WorldPositionOf(project) - WorldPositionOf(BodyOf(Hero()))));
     }
-    // A person of the other side that has the hero in its sights, and so can be seen.
-    static bool IsThreat(const Project* project) {
+    // A person of the other side, near, that has the hero in its sights. Once the newcomer has turned to one, it
+    // fights it wherever it goes, also when something stands between them for a moment.
+    static bool IsFoe(const Project* project) {
         const AI* ai = project ? FindAIOfBody(*project) : nullptr;
         return ai && !PlayerIsDead(ai->Player) && !IsVehicle(*ai->Player) && ai->Player->LookFor == &Hero() &&
-               AIHasClearShot(*ai) && Length(Way(*project)) < kSightRange;
+               Length(Way(*project)) < kSightRange;
+    }
+    // Such a one is seen in front when nothing stands in its line of fire, and whenever it fires.
+    static bool IsThreat(const Project* project) {
+        if (!IsFoe(project)) return false;
+        const AI& ai = *FindAIOfBody(*project);
+        return AIHasClearShot(ai) ||
+               (ai.Player->LastShot > 0 && gPacketCounter - ai.Player->LastShot < kTicksPerSecond);
     }
     static const Project* ThreatAhead() {
         for (const Project* project = ActiveProjects; project; project = project->ActiveNext) {
@@ -104,7 +115,7 @@ private:
     std::span<const sample::Spot> Road;
     const Project* Seen = nullptr;
     const Project* Foe = nullptr;
-    int SeenAt = 0;
+    int SeenAt = 0, LastSighting = -kBulletFlightTicks - 1;
     Vec3 LastPlace;
     int StuckTicks = 0, SidestepUntil = 0;
 };

@@ -59,8 +59,9 @@ float BearingOf(const Project& from, Vec3 point) {
     return Atan2(way.X, way.Z);
 }
 
-// The game weighs mouse motion by the real time since the last tick, up to a tick's length. So the bot lets that much
-// pass before it moves the mouse, and then turns equally far on any machine.
+// The game weighs mouse motion by the real time since its last look. So the bot lets a tick's time pass before it moves
+// the mouse; on a busy machine the wait is longer and the turn a little wider, so that two runs of a whole game with
+// the same bot need not be equal, and a test with the bot must hold for all of them.
 void MoveMouse(float right, float down, float mostTurn) {
     constexpr float kCountsPerRadian = 364;
     host::Sleep(1.05 / kTicksPerSecond);
