@@ -59,14 +59,25 @@ float BearingOf(const Project& from, Vec3 point) {
     return Atan2(way.X, way.Z);
 }
 
-// The game weighs mouse motion by the real time since its last look. So the bot lets a tick's time pass before it moves
-// the mouse; on a busy machine the wait is longer and the turn a little wider, so that two runs of a whole game with
-// the same bot need not be equal, and a test with the bot must hold for all of them.
+// The game weighs mouse motion by the real time since its last look, which it takes once a tick, just after the bot's
+// call. So the bot lets a tick's time pass before it moves the mouse, and weighs the counts by the real time since its
+// own call of the tick before: on a busy machine the wait is longer, the counts fewer, and the turn the one asked for.
+// Where it did not move the mouse the tick before, it takes the wait it has just made and what a tick's work took the
+// last time it knew.
 void MoveMouse(float right, float down, float mostTurn) {
-    constexpr float kCountsPerRadian = 364;
+    constexpr double kGameCountsPerRadian = 600, kLookUnitsPerSecond = 60;
+    static double lastCall = 0, tickWork = 0;
+    static int lastTick = -2;
+    const double start = host::Now();
     host::Sleep(1.05 / kTicksPerSecond);
-    MouseDeltaX = ToInt(std::round(std::clamp(right, -mostTurn, mostTurn) * kCountsPerRadian));
-    MouseDeltaY = ToInt(std::round(std::clamp(down, -mostTurn, mostTurn) * kCountsPerRadian * AspectFactor));
+    const double now = host::Now();
+    if (lastTick == gPacketCounter - 1) tickWork = std::max(0.0, start - lastCall);
+    const double interval = lastTick == gPacketCounter - 1 ? now - lastCall : now - start + tickWork;
+    lastCall = now;
+    lastTick = gPacketCounter;
+    const auto countsPerRadian = static_cast<float>(kGameCountsPerRadian / (interval * kLookUnitsPerSecond));
+    MouseDeltaX = ToInt(std::round(std::clamp(right, -mostTurn, mostTurn) * countsPerRadian));
+    MouseDeltaY = ToInt(std::round(std::clamp(down, -mostTurn, mostTurn) * countsPerRadian * AspectFactor));
 }
 
 } // namespace
@@ -103,7 +114,8 @@ PlayerInput Shoot(const Project& target, Aim aim) {
     const WeaponKind kind = rocket ? WeaponKind::Bazooka : BestGun();
     if (rocket && RangeTo(target) < kBlastRange && LookAt(WorldPositionOf(target), 0.3f, aim.MostTurn))
         return {.Forward = -kFullMove};
-    const float ticks = RangeTo(target) / (rocket ? 16 : 45);
+    // The look it asks for now is taken on the next tick: a tick more of the way the target goes.
+    const float ticks = RangeTo(target) / (rocket ? 16 : 45) + 1;
     const Vec3 lead = Flat(target.Velocity) * ticks + Vec3{0, IsPerson(target) ? -1.0f : -8, 0};
     if (HeldWeaponKind(Hero()) != kind)
         return {.Buttons = KeyCodeButtons(kKeyFirstWeapon + static_cast<int>(kind) - 1)};
