@@ -15,6 +15,7 @@
 #include "platform/render/direct3d/textures.h"
 #include "platform/render/tga.h"
 #include "sample_data/media/smacker_writer.h"
+#include "sample_data/media/synth.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -101,37 +102,26 @@ void ReadMusic() {
 
 // A few hundredths of a second in several kinds of samples: 8 and 16 bits, stereo, floats, a low rate.
 Inputs MusicSeeds(const Bytes&) {
-    constexpr uint16_t kPcm = 1, kFloats = 3;
+    using sample::WaveCoding;
     Inputs seeds;
-    for (const auto& [kind, channels, rate, bits] :
-         {std::tuple<uint16_t, uint16_t, uint32_t, uint16_t>{kPcm, 1, 22050, 8},
-          {kPcm, 2, 44100, 16},
-          {kFloats, 2, 16000, 32},
-          {kPcm, 1, 4000, 16}}) {
-        const uint32_t frames = rate / 50, size = frames * channels * bits / 8;
+    for (const sample::WaveFormat format : {sample::WaveFormat{WaveCoding::Pcm, 1, 22050, 8},
+                                            {WaveCoding::Pcm, 2, 44100, 16},
+                                            {WaveCoding::Floats, 2, 16000, 32},
+                                            {WaveCoding::Pcm, 1, 4000, 16}}) {
+        const uint32_t frames = format.Rate / 50, size = frames * format.Channels * format.Bits / 8;
         ByteWriter out;
-        out.Append(AsBytes("RIFF"));
-        out.U32(36 + size);
-        out.Append(AsBytes("WAVEfmt "));
-        out.U32(16);
-        out.U16(kind);
-        out.U16(channels);
-        out.U32(rate);
-        out.U32(rate * channels * bits / 8);
-        out.U16(static_cast<uint16_t>(channels * bits / 8));
-        out.U16(bits);
-        out.Append(AsBytes("data"));
-        out.U32(size);
-        for (uint32_t i = 0; i < frames * channels; ++i) {
+        sample::WriteWaveHead(out, format, size);
+        for (uint32_t i = 0; i < frames * format.Channels; ++i) {
             const float wave = std::sin(static_cast<float>(i) / 7) / 2;
-            if (kind == kFloats) {
+            if (format.Coding == WaveCoding::Floats) {
                 out.F32(wave);
-            } else if (bits == 8) {
+            } else if (format.Bits == 8) {
                 out.U8(static_cast<uint8_t>(128 + wave * 100));
             } else {
                 out.I16(static_cast<int16_t>(wave * 20000));
             }
         }
+        out.Zeros(size % 2);
         seeds.push_back(out.Data());
     }
     return seeds;

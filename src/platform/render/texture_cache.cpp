@@ -22,17 +22,17 @@ host::OpenFile gFile;
 std::vector<CacheEntry> gDirectory;
 
 // The file only ever grows and may hold pictures found nowhere else, so damage to it is never mended here.
-void RequireSound(bool sound) {
+void RequireIntact(bool sound) {
     if (!sound) FatalError("%s", kDiskError);
 }
 
 void ReadDirectory() {
     const Bytes bytes = gFile.Read(0, kCacheDirectorySize);
     ByteReader reader(bytes, kTextureCachePath, OnDamage::Note);
-    RequireSound(bytes.size() == kCacheDirectorySize);
+    RequireIntact(bytes.size() == kCacheDirectorySize);
     gDirectory.resize(reader.Count(kCacheEntrySize));
     for (CacheEntry& entry : gDirectory) entry = {reader.Text(kTextureNameSize), reader.U32()};
-    RequireSound(!reader.Damaged());
+    RequireIntact(!reader.Damaged());
 }
 
 void OpenTextureCache() {
@@ -84,11 +84,11 @@ std::optional<Picture> ReadCachedPicture(std::string_view name) {
     const Bytes head = gFile.Read(entry->Offset, TgaImageInfo::kSize);
     ByteReader reader(head, kTextureCachePath, OnDamage::Note);
     const TgaImageInfo info = ReadTgaImageInfo(reader);
-    RequireSound(!reader.Damaged() && info.IsTrueColour() && CheckPictureSize(name, info));
+    RequireIntact(!reader.Damaged() && info.IsTrueColour() && CheckPictureSize(name, info));
 
     Picture picture{info.Width, info.Height, info.BitsPerPixel / 8};
     AllocateOrDie("out of mem", [&] { picture.Pixels = gFile.Read(entry->Offset + head.size(), picture.ByteCount()); });
-    RequireSound(picture.Pixels.size() == picture.ByteCount());
+    RequireIntact(picture.Pixels.size() == picture.ByteCount());
     return picture;
 }
 

@@ -127,24 +127,28 @@ Bytes EncodePcm(const Samples& samples, int bits) {
     return out.Data();
 }
 
-Bytes EncodeWave(const Samples& samples, int bits) {
-    constexpr uint16_t kPcm = 1, kMono = 1;
+void WriteWaveHead(ByteWriter& out, const WaveFormat& format, uint32_t dataSize) {
     constexpr uint32_t kFormatSize = 16, kHeaderSize = 36;
+    const auto frameSize = static_cast<uint16_t>(format.Channels * format.Bits / 8);
+    out.Append(AsBytes("RIFF"));
+    out.U32(kHeaderSize + dataSize + dataSize % 2);
+    out.Append(AsBytes("WAVEfmt "));
+    out.U32(kFormatSize);
+    out.U16(static_cast<uint16_t>(format.Coding));
+    out.U16(format.Channels);
+    out.U32(format.Rate);
+    out.U32(format.Rate * frameSize);
+    out.U16(frameSize);
+    out.U16(format.Bits);
+    out.Append(AsBytes("data"));
+    out.U32(dataSize);
+}
+
+Bytes EncodeWave(const Samples& samples, int bits) {
     const Bytes data = EncodePcm(samples, bits);
     const auto size = static_cast<uint32_t>(data.size());
     ByteWriter out;
-    out.Append(AsBytes("RIFF"));
-    out.U32(kHeaderSize + size + size % 2);
-    out.Append(AsBytes("WAVEfmt "));
-    out.U32(kFormatSize);
-    out.U16(kPcm);
-    out.U16(kMono);
-    out.U32(kSampleRate);
-    out.U32(kSampleRate * bits / 8);
-    out.U16(static_cast<uint16_t>(bits / 8));
-    out.U16(static_cast<uint16_t>(bits));
-    out.Append(AsBytes("data"));
-    out.U32(size);
+    WriteWaveHead(out, {.Bits = static_cast<uint16_t>(bits)}, size);
     out.Append(data);
     out.Zeros(size % 2);
     return out.Data();

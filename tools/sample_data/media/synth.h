@@ -52,6 +52,16 @@ Samples Loop(float seconds, std::initializer_list<Layer> layers);
 
 // Unsigned samples of 8 bits, or signed ones of 16.
 Bytes EncodePcm(const Samples& samples, int bits);
+
+enum class WaveCoding : uint16_t { Pcm = 1, Floats = 3 };
+struct WaveFormat {
+    WaveCoding Coding = WaveCoding::Pcm;
+    uint16_t Channels = 1;
+    uint32_t Rate = kSampleRate;
+    uint16_t Bits = 16;
+};
+// Everything before the samples of a wave file whose samples take `dataSize` bytes; an odd size is padded after them.
+void WriteWaveHead(ByteWriter& out, const WaveFormat& format, uint32_t dataSize);
 Bytes EncodeWave(const Samples& samples, int bits = 16);
 
 } // namespace sample
