@@ -41,9 +41,13 @@ std::optional<Picture> LoadThumbnail(const std::string& path) {
     if (!file) return std::nullopt;
     ByteReader in(*file, path, OnDamage::Note);
     const std::optional<TgaHeader> header = ReadTgaHeader(in);
-    if (!header || header->Info.Width > kWidth || header->Info.Height > kHeight) return std::nullopt;
+    if (!header) {
+        ReportCutShort(in);
+        return std::nullopt;
+    }
+    if (header->Info.Width > kWidth || header->Info.Height > kHeight) return std::nullopt;
     Picture picture = DecodeTgaPixels(in, *header);
-    if (in.Damaged() || picture.Pixels.empty()) return std::nullopt;
+    if (ReportCutShort(in) || picture.Pixels.empty()) return std::nullopt;
     return picture;
 }
 

@@ -21,7 +21,10 @@ std::optional<Picture> ReadTGA(const std::string& path) {
     }
     ByteReader in(*file, path, OnDamage::Note);
     const std::optional<TgaHeader> header = ReadTgaHeader(in);
-    if (!header) return std::nullopt;
+    if (!header) {
+        ReportCutShort(in);
+        return std::nullopt;
+    }
     const TgaImageInfo& info = header->Info;
     std::printf("TGA1: Widht:%d Height:%d Depth:%d\n", info.Width, info.Height, info.BitsPerPixel);
     if (!CheckPictureSize(path, info)) {
@@ -30,8 +33,7 @@ std::optional<Picture> ReadTGA(const std::string& path) {
     }
     try {
         Picture picture = DecodeTgaPixels(in, *header);
-        if (!in.Damaged()) return picture;
-        std::printf("%s is damaged\n", path.c_str());
+        if (!ReportCutShort(in)) return picture;
     } catch (const std::bad_alloc&) {
         std::printf("out of mem");
     }

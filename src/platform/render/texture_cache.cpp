@@ -110,8 +110,7 @@ bool AddTGAToCache(std::string_view name) {
         WriteTgaImageInfo(record, header->Info);
         AllocateOrDie("out of mem", [&] { record.Append(DecodeTgaPixels(reader, *header).Pixels); });
     }
-    if (reader.Damaged()) std::printf("%s is cut short\n", path.c_str());
-    if (!header || reader.Damaged()) return false;
+    if (ReportCutShort(reader) || !header) return false;
     AddCacheEntry(name, record);
     return true;
 }

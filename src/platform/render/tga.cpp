@@ -84,6 +84,11 @@ Picture DecodeTgaPixels(ByteReader& reader, const TgaHeader& header) {
     return picture;
 }
 
+bool ReportCutShort(const ByteReader& reader) {
+    if (reader.Damaged()) std::printf("%s is cut short\n", reader.Name().c_str());
+    return reader.Damaged();
+}
+
 Bytes EncodeTga(const Picture& picture) {
     ByteWriter file;
     file.Zeros(2); // no identification, no colour map

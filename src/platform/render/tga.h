@@ -33,6 +33,9 @@ std::optional<TgaHeader> ReadTgaHeader(ByteReader& reader);
 bool CheckPictureSize(std::string_view name, const TgaImageInfo& info);
 // The file's rows always count as bottom row first. Pixels that are cut short are damage to the reader.
 Picture DecodeTgaPixels(ByteReader& reader, const TgaHeader& header);
+// For a reader that notes damage: prints which file is cut short, when it is. The only damage that a TGA file can have
+// is to end too soon.
+bool ReportCutShort(const ByteReader& reader);
 
 // An uncompressed file.
 Bytes EncodeTga(const Picture& picture);

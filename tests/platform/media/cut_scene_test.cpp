@@ -24,7 +24,9 @@
 namespace {
 
 using host::Argb;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr Argb kBlack = 0, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhiteInk = 0xffffff;
 constexpr int kFrameMilliseconds = 100;
@@ -109,7 +111,7 @@ TEST_F(ThreadedCutScene, PlaysCentredWithItsPaletteSoundAndSubtitles) {
             EXPECT_EQ(ColourAt(screen, 159, 120) | ColourAt(screen, 160, 119) | ColourAt(screen, 480, 360), kBlack);
         });
     EXPECT_GT(host::Now() - start, 1.85);
-    EXPECT_THAT(output, testing::Not(HasSubstr("Error msg"))) << "a normal start complains of nothing";
+    EXPECT_THAT(output, Not(HasSubstr("Error msg"))) << "a normal start complains of nothing";
     EXPECT_THAT(colours, testing::ElementsAre(kRed, kGreen));
     EXPECT_THAT(inks, testing::ElementsAre(kBlack, kWhiteInk, kBlack));
     EXPECT_NE(ColourAt(host::CaptureDisplay(), 160, 120), kBlue) << "the last frame is never shown";
@@ -149,10 +151,18 @@ TEST_F(ThreadedCutScene, DamageEndsAVideoButNotTheGame) {
     huge[6] = huge[10] = 0x7f; // width and height
     EXPECT_THAT(play(huge), HasSubstr("Smack not found"));
 
+    // A font cut short, in its header or in its pixels, is named; without it nothing is played.
+    const Bytes font = *host::ReadFile("24bits\\cutfont.tga");
+    for (const size_t size : {size_t{11}, font.size() - 1}) {
+        ASSERT_TRUE(host::WriteFile("24bits\\cutfont.tga", ByteSpan(font).first(size)));
+        EXPECT_THAT(play(whole), AllOf(HasSubstr("24bits\\cutfont.tga is cut short"), Not(HasSubstr("RUN TIME"))));
+    }
+    ASSERT_TRUE(host::WriteFile("24bits\\cutfont.tga", font));
+
     host::Hardware().VideoMemory = 0;
     EXPECT_THAT(play(whole), testing::ContainsRegex("2 Videomemory doesn't work.*smkfont don't work.*-END-"));
     host::RemoveFile("24bits\\cutfont.tga");
-    EXPECT_THAT(play(whole), testing::Not(HasSubstr("RUN TIME")));
+    EXPECT_THAT(play(whole), Not(HasSubstr("RUN TIME")));
 
     // After all that, the display is free.
     host::DirectDraw* next = nullptr;
