@@ -14,6 +14,7 @@
 #include "game/session/riding.h"
 #include "game/session/session.h"
 #include "game/session/tick.h"
+#include "host/files.h"
 #include "platform/media/cd_audio.h"
 #include "platform/media/keyboard.h"
 #include "platform/media/sound.h"
@@ -21,6 +22,8 @@
 #include "platform/shell/main_window.h"
 #include "world/screen.h"
 #include "world/views.h"
+
+#include <climits>
 
 namespace {
 
@@ -48,14 +51,28 @@ constexpr ViewKey kViewKeys[] = {
     {Key::F9, SetViewOrbit},
 };
 
-int ShotCounter = 0;
+int ShotCounter = 0;              // the number of the last screenshot
 std::optional<int> DeathDeadline; // the last tick of a level whose player has died
 
 bool IsLocalPlayerAlive() { return LocalPlayer()->Health > 0; }
 
+// Every level runs in a process of its own, so a count from 1 would write over the pictures of the earlier ones.
+int HighestShotInTree() {
+    int highest = 0;
+    for (const std::string& name : host::ListFiles("")) {
+        std::string_view rest = name;
+        if (!StartsWithNoCase(rest, "shot")) continue;
+        rest.remove_prefix(std::string_view("shot").size());
+        const std::optional<int> number = TakeInt(rest);
+        if (number && EqualsNoCase(rest, ".tga") && *number < INT_MAX) highest = std::max(highest, *number);
+    }
+    return highest;
+}
+
 void TakeScreenShot() {
     while (KeyDown(Key::F12)) ReadKeyboard();
-    RenderFuncs.ScreenShotFunc(Format("shot%d.tga", ++ShotCounter), Thumbnail::None);
+    ShotCounter = HighestShotInTree() + 1;
+    RenderFuncs.ScreenShotFunc(Format("shot%d.tga", ShotCounter), Thumbnail::None);
 }
 
 void HandleHotKeys() {
