@@ -10,6 +10,8 @@
 #include "host/files.h"
 #include "host/graphics/bitmap.h"
 #include "platform/media/sound.h"
+#include "platform/render/direct3d/device.h"
+#include "platform/render/direct3d/textures.h"
 #include "platform/render/texture_cache.h"
 #include "sample_data/kit/objects_file.h"
 #include "sample_data/kit/shapes.h"
@@ -30,6 +32,7 @@
 #include "world/world_frame.h"
 
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -247,6 +250,78 @@ Inputs AIMapSeeds(const Bytes&) {
     return {out.Data()};
 }
 
+// The map of a byte for each cell is read over the map of bits, which must be there.
+void ReadAIMapBytes() {
+    PutFile("small.raw", AIMapSeeds({}).front());
+    ReadAIMap();
+}
+
+// All free, a chequer, and a wall across the middle.
+Inputs AIMapBytesSeeds(const Bytes&) {
+    Inputs seeds(3, Bytes(kSmallMap * kSmallMap, 0xff));
+    for (int cell = 0; cell < kSmallMap * kSmallMap; ++cell) {
+        if ((cell + cell / kSmallMap) % 2 == 0) seeds[1][cell] = 0;
+        if (cell / kSmallMap == kSmallMap / 2) seeds[2][cell] = 0;
+    }
+    return seeds;
+}
+
+// --- A texture picture, converted for the device and mip-mapped
+
+constexpr const char* kTexturePicture = "tried.tga";
+
+// The devices' texel formats, without alpha and with it.
+constexpr std::pair<host::PixelFormat, host::PixelFormat> kTexelFormats[] = {
+    {host::kRgb565, host::kArgb4444},
+    {host::kRgb555, host::kArgb1555},
+    {host::kXrgb8888, host::kArgb8888},
+};
+
+// As the Direct3D back end loads a texture, from a cache of its own. The game does not use the picture's origin, so
+// that chooses the device's texel formats and the level of detail, and the levels asked for.
+void ReadTexturePicture() {
+    constexpr size_t kOriginOffset = 8;
+    constexpr int kMostLevels = 10;
+    PutFile(kTextureCachePath, Bytes(kCacheDirectorySize));
+    const Bytes file = FileBytes("24bits\\tried.tga");
+    ByteReader in(file, kTexturePicture, OnDamage::Note);
+    in.Skip(kOriginOffset);
+    const uint16_t device = in.U16(), choices = in.U16();
+    std::tie(D3D.TexelFormat, D3D.AlphaTexelFormat) = kTexelFormats[device % std::size(kTexelFormats)];
+    D3D.DirectDraw4 = &Display();
+    Options.DetailLevel = choices % 2 ? 0 : 128;
+    const TextureHints hints{.MipMapLevels = choices / 2 % kMostLevels};
+
+    host::Surface* texture = LoadTextureFromCache(kTexturePicture, hints);
+    if (!texture && AddTGAToCache(kTexturePicture)) texture = LoadTextureFromCache(kTexturePicture, hints);
+    if (texture) texture->Release();
+}
+
+// Both kinds of device, and both levels of detail; pictures in 32 bits with alpha on both sides of the 1-bit rule, too
+// wide or too tall for all their levels, and too wide for low detail.
+Inputs TexturePictureSeeds(const Bytes&) {
+    constexpr size_t kOriginOffset = 8;
+    Inputs seeds;
+    const auto chosen = [&](Bytes file, uint8_t device, uint8_t choices) {
+        file[kOriginOffset] = device;
+        file[kOriginOffset + 2] = choices;
+        seeds.push_back(std::move(file));
+    };
+    const Inputs target = TgaSeeds(FileBytes("24bits\\Target.tga"));
+    for (uint8_t device = 0; device < std::size(kTexelFormats); ++device) chosen(target[device % 2], device, 16);
+    for (const auto& [width, height, depth, device, choices] :
+         {std::tuple{8, 2, 4, 1, 17}, {2, 16, 4, 0, 16}, {256, 4, 3, 2, 5}, {16, 16, 4, 2, 9}}) {
+        Picture picture{width, height, depth};
+        picture.Pixels.resize(picture.ByteCount());
+        for (size_t i = 0; i < picture.ByteCount(); ++i) {
+            const bool alpha = picture.HasAlpha() && i % 4 == 3;
+            picture.Pixels[i] = static_cast<uint8_t>(alpha ? 64 + i / 4 % 2 : 60 + i % 9 * 37);
+        }
+        chosen(EncodeTga(picture), static_cast<uint8_t>(device), static_cast<uint8_t>(choices));
+    }
+    return seeds;
+}
+
 void ReadScriptCache() {
     SetScriptPath("LEVEL1");
     LoadScriptList("LEVEL1\\scrcache.bin");
@@ -275,6 +350,8 @@ constexpr InputFormat kOnceRead[] = {
     {kTextureCachePath.data(), ReadTextureCache, TextureCacheSeeds},
     {"small.raw", ReadAIMap, AIMapSeeds},
     {"LEVEL1\\scrcache.bin", ReadScriptCache, ScriptCacheSeeds},
+    {"small_8bit.raw", ReadAIMapBytes, AIMapBytesSeeds},
+    {"24bits\\tried.tga", ReadTexturePicture, TexturePictureSeeds},
 };
 
 // --- The menu's state

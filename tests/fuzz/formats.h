@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fuzz/readers.h"
+#include "host/graphics/direct_draw.h"
 
 using Formats = std::span<const InputFormat>;
 
@@ -22,3 +23,10 @@ Inputs Pieces(ByteSpan file, size_t size);
 Inputs NamedPieces(const Bytes& text);
 // A small TGA file, and the same picture run-length encoded.
 Inputs TgaSeeds(const Bytes& plain);
+// Music in the compressed formats, made by hand.
+Inputs OggSeeds(const Bytes&);
+Inputs FlacSeeds(const Bytes&);
+Inputs Mp3Seeds(const Bytes&);
+
+// The display's objects, made without a window as the game makes them.
+host::DirectDraw& Display();

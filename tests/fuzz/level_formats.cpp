@@ -105,7 +105,7 @@ constexpr InputFormat kTexts[] = {
     {"LEVEL1\\mobjs.dat", AndPlayOn<ReadBriefing>},
     {"LEVEL1\\MAPMTX.DAT", AndPlayOn<ReadBriefing>},
     {"LEVEL1\\MAPOBJ.TXT", AndPlayOn<ReadBriefing>},
-    {"LEVEL1\\mission.dat", ShowTextScreen<DebriefMode::PreBriefing>}, // once a process; it is read as the next one is
+    {"LEVEL1\\mission.dat", ShowTextScreen<DebriefMode::PreBriefing>},
     {"LEVEL1\\endbrf.dat", ShowTextScreen<DebriefMode::Success>},
     {"LEVEL1\\HiScores.dat", ShowTextScreen<DebriefMode::Success>, [](const Bytes&) { return Inputs{Bytes(16, 1)}; }},
 };

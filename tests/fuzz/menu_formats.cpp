@@ -42,21 +42,29 @@ void WalkMenu() {
     menu->Store();
 }
 
-// The page of saved games, each row painted. A picture is shown only beside a slot that holds a game.
-void ShowSavedGames() {
+// One page of the main one, each row painted.
+void ShowPage(std::string_view label) {
     static menu::Painter painter;
-    if (!host::FileExists(SaveSlotFile(0))) PutFile(SaveSlotFile(0), Bytes{1, 0, 0, 0});
     menu::Menu menu;
     const std::vector<menu::Item>& items = menu.CurrentPage().Items;
-    const auto load = std::ranges::find(items, "Load a game", &menu::Item::Label);
-    if (load == items.end()) return;
-    for (auto item = items.begin(); item != load; ++item) Press(menu, host::Key::Down);
+    const auto page = std::ranges::find(items, label, &menu::Item::Label);
+    if (page == items.end()) return;
+    for (auto item = items.begin(); item != page; ++item) Press(menu, host::Key::Down);
     Press(menu, host::Key::Enter);
     for (size_t row = 0; row < menu.CurrentPage().Items.size(); ++row) {
         painter.Paint(menu.CurrentPage(), menu.Selection());
         Press(menu, host::Key::Down);
     }
 }
+
+// A picture is shown only beside a slot that holds a game.
+void ShowSavedGames() {
+    if (!host::FileExists(SaveSlotFile(0))) PutFile(SaveSlotFile(0), Bytes{1, 0, 0, 0});
+    ShowPage("Load a game");
+}
+
+// Each level's title stands beside it.
+void ShowLevels() { ShowPage("Start a level"); }
 
 Inputs MenuInfoSeeds(const Bytes& sample) {
     Inputs seeds{sample};
@@ -82,10 +90,22 @@ Inputs ThumbnailSeeds(const Bytes&) {
     return seeds;
 }
 
+// The tree's own, one too long for its row, lines that end in both ways, bytes beyond ASCII, and none.
+Inputs TitleSeeds(const Bytes& sample) {
+    Inputs seeds{sample};
+    for (const std::string_view title :
+         {"A title that runs on past the end of its row and over the picture beside it, and further", "Two\r\nlines\n",
+          "\xc3\xa5ngstr\xc3\xb6m \xff\x01\t", "\n"}) {
+        seeds.emplace_back(title.begin(), title.end());
+    }
+    return seeds;
+}
+
 constexpr InputFormat kMenu[] = {
     {kMenuInfoFile.data(), WalkMenu, MenuInfoSeeds},
     {"sg0.dat", ShowSavedGames, SlotSeeds},
     {"MENU\\sg_sg0.tga", ShowSavedGames, ThumbnailSeeds},
+    {"LEVEL1\\title.txt", ShowLevels, TitleSeeds},
 };
 
 } // namespace

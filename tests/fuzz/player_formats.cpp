@@ -129,17 +129,6 @@ Inputs MusicSeeds(const Bytes&) {
 
 // --- The display's own pictures: the subtitles' font, the software device's palette and its 8-bit textures
 
-// The display's objects, made without a window as the game makes them.
-host::DirectDraw& Display() {
-    static host::DirectDraw* const display = [] {
-        host::DirectDraw *first = nullptr, *fourth = nullptr;
-        if (host::DirectDrawCreate(nullptr, first) != host::DD_OK || first->QueryDirectDraw4(fourth) != host::DD_OK)
-            throw std::logic_error("No display");
-        return fourth;
-    }();
-    return *display;
-}
-
 void ReadCutSceneFont() {
     host::Surface* font = LoadCutSceneFont("cutfont.tga", Display(), host::kRgb565);
     if (font) font->Release();
@@ -175,7 +164,13 @@ constexpr InputFormat kVideos[] = {
     {"tried.sub", ReadSubtitles, SubtitleSeeds},
 };
 
-constexpr InputFormat kMusic[] = {{"music\\track02.wav", ReadMusic, MusicSeeds}};
+// The player takes the first file of the track's number, whatever its kind, and these come before the tree's own.
+constexpr InputFormat kMusic[] = {
+    {"music\\track02.wav", ReadMusic, MusicSeeds},
+    {"music\\track02.ogg", ReadMusic, OggSeeds},
+    {"music\\track02.flac", ReadMusic, FlacSeeds},
+    {"music\\track02.mp3", ReadMusic, Mp3Seeds},
+};
 
 constexpr InputFormat kSurfaces[] = {
     {"24bits\\cutfont.tga", ReadCutSceneFont, FontSeeds},
@@ -184,5 +179,15 @@ constexpr InputFormat kSurfaces[] = {
 };
 
 } // namespace
+
+host::DirectDraw& Display() {
+    static host::DirectDraw* const display = [] {
+        host::DirectDraw *first = nullptr, *fourth = nullptr;
+        if (host::DirectDrawCreate(nullptr, first) != host::DD_OK || first->QueryDirectDraw4(fourth) != host::DD_OK)
+            throw std::logic_error("No display");
+        return fourth;
+    }();
+    return *display;
+}
 
 constexpr Formats kVideoFormats = kVideos, kMusicFormats = kMusic, kSurfaceFormats = kSurfaces;

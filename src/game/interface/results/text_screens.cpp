@@ -68,6 +68,8 @@ void ShowBriefScreen(const std::string& pictureBase) {
 void SetDebriefMode(DebriefMode mode) {
     gMode = mode;
     InterfaceOnlyMode = mode != DebriefMode::None;
+    // The screen before a mission reads its text as it opens, and then once only.
+    if (mode == DebriefMode::PreBriefing) gMissionTextRead = false;
     if (mode != DebriefMode::None) return;
     gBriefGraphics.Release();
     gLastShown = DebriefMode::None;
