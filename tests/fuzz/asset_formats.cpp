@@ -269,6 +269,7 @@ Inputs AIMapBytesSeeds(const Bytes&) {
 // --- A texture picture, converted for the device and mip-mapped
 
 constexpr const char* kTexturePicture = "tried.tga";
+constexpr size_t kOriginOffset = 8; // in a TGA file
 
 // The devices' texel formats, without alpha and with it.
 constexpr std::pair<host::PixelFormat, host::PixelFormat> kTexelFormats[] = {
@@ -280,7 +281,6 @@ constexpr std::pair<host::PixelFormat, host::PixelFormat> kTexelFormats[] = {
 // As the Direct3D back end loads a texture, from a cache of its own. The game does not use the picture's origin, so
 // that chooses the device's texel formats and the level of detail, and the levels asked for.
 void ReadTexturePicture() {
-    constexpr size_t kOriginOffset = 8;
     constexpr int kMostLevels = 10;
     PutFile(kTextureCachePath, Bytes(kCacheDirectorySize));
     const Bytes file = FileBytes("24bits\\tried.tga");
@@ -300,7 +300,6 @@ void ReadTexturePicture() {
 // Both kinds of device, and both levels of detail; pictures in 32 bits with alpha on both sides of the 1-bit rule, too
 // wide or too tall for all their levels, and too wide for low detail.
 Inputs TexturePictureSeeds(const Bytes&) {
-    constexpr size_t kOriginOffset = 8;
     Inputs seeds;
     const auto chosen = [&](Bytes file, uint8_t device, uint8_t choices) {
         file[kOriginOffset] = device;
