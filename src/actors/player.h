@@ -143,6 +143,13 @@ inline std::span<Project* const> HeldItems(const Player& player) {
 inline Project* HeldItem(const Player& player) { return HeldItems(player).empty() ? nullptr : HeldItems(player)[0]; }
 inline bool IsVehicle(const Player& player) { return player.Flags.Has(PlayerFlag::Vehicle); }
 
+// The tick routine of a part that works with its actor's record. A script can leave a part to nobody; such a part then
+// does nothing, as a wreck's part does.
+template <void (*Tick)(const Player& owner, Project& part)>
+void OwnedPartTick(Project& part) {
+    if (part.Owner) Tick(*part.Owner, part);
+}
+
 // Appends the project to the player's parts and makes the player its owner.
 void AddProjectToPlayer(Player& player, Project& project);
 

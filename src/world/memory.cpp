@@ -12,6 +12,9 @@ namespace {
 constexpr std::ptrdiff_t kChunkSize = 4 << 20;
 // A larger request that does not fit gets a block of its own rather than wasting the rest of the chunk.
 constexpr std::ptrdiff_t kSmallRequest = 2048;
+// Over this size a request gets a block of its own even where the chunk has room, so that a chunk holds many records.
+constexpr std::ptrdiff_t kLargeRequest = 1 << 20;
+// Sizes are rounded up to a multiple of this: the records are 64-bit structs with pointers, which must stay aligned.
 constexpr std::ptrdiff_t kAlignment = 8;
 
 // Chunks are mapped; larger requests come from malloc.
@@ -50,8 +53,10 @@ void PreferLargePagesUpTo(const std::byte* filled) {
 void* GetPtrMemory(std::ptrdiff_t size) {
     if (size <= 0) return nullptr;
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
+    if (size > kLargeRequest || (size > ChunkRest && size > kSmallRequest)) {
+        return RecordBlock(std::malloc(size), false, "GetPtrMemory() out of mem");
+    }
     if (size > ChunkRest) {
-        if (size > kSmallRequest) return RecordBlock(std::malloc(size), false, "GetPtrMemory() out of mem");
         MissedBytes += ChunkRest;
         PreferLargePagesUpTo(ChunkPosition + ChunkRest);
         ChunkPosition = RecordBlock(host::MapLargePageSpace(kChunkSize), true, "AllocateScriptMem() out of mem");

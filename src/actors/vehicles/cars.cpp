@@ -57,11 +57,11 @@ void ControlTruck(Player& truck) {
     ShiftGears(body);
 }
 
-void PlaceCannon(Project& cannon, float side, int counter) {
-    PlaceRecoilingBarrel(cannon, {side, 0, 5}, 5, counter, TwinRecoilPeriod(*cannon.Owner));
+void PlaceCannon(const Player& car, Project& cannon, float side, int counter) {
+    PlaceRecoilingBarrel(cannon, {side, 0, 5}, 5, counter, TwinRecoilPeriod(car));
 }
-void CarLeftCannonRecoil(Project& cannon) { PlaceCannon(cannon, -1, cannon.Owner->RecoilLeft); }
-void CarRightCannonRecoil(Project& cannon) { PlaceCannon(cannon, 1, cannon.Owner->RecoilRight); }
+void CarLeftCannonRecoil(const Player& car, Project& cannon) { PlaceCannon(car, cannon, -1, car.RecoilLeft); }
+void CarRightCannonRecoil(const Player& car, Project& cannon) { PlaceCannon(car, cannon, 1, car.RecoilRight); }
 
 void CarDamageSmoke(Project& body) {
     EmitMotionSmoke(body, {8, 0, -25});
@@ -101,8 +101,8 @@ constexpr FourWheeler kCar{
 constexpr PartPlan kCarTurret[] = {
     {.Mesh = "Car2Tur", .Offset = {0, -10.5f, -2}, .Clear = ProjectFlag::HitsOthers},
     {.Mesh = "Car2Hol", .Offset = {0, -14.5f, 3.5f}, .Mother = kTurret},
-    {.Mesh = "Car2Can", .Offset = {1, -15.5f, 13.5f}, .Mother = kHolder, .Tick = CarLeftCannonRecoil},
-    {.Mesh = "Car2Can", .Offset = {-1, -15.5f, 13.5f}, .Mother = kHolder, .Tick = CarRightCannonRecoil},
+    {.Mesh = "Car2Can", .Offset = {1, -15.5f, 13.5f}, .Mother = kHolder, .Tick = OwnedPartTick<CarLeftCannonRecoil>},
+    {.Mesh = "Car2Can", .Offset = {-1, -15.5f, 13.5f}, .Mother = kHolder, .Tick = OwnedPartTick<CarRightCannonRecoil>},
 };
 
 constexpr Vec3 kCarLights[] = {{7, -9, 22}, {-7, -9, 22}};

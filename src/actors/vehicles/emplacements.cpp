@@ -82,17 +82,17 @@ void ControlBunker(Player& bunker) {
     }
 }
 
-void AAGunLeftRecoil(Project& barrel) {
-    PlaceRecoilingBarrel(barrel, {-2, -6, 3}, 15, barrel.Owner->RecoilLeft, TwinRecoilPeriod(*barrel.Owner));
+void AAGunLeftRecoil(const Player& gun, Project& barrel) {
+    PlaceRecoilingBarrel(barrel, {-2, -6, 3}, 15, gun.RecoilLeft, TwinRecoilPeriod(gun));
 }
-void AAGunRightRecoil(Project& barrel) {
-    PlaceRecoilingBarrel(barrel, {2, -6, 3}, 15, barrel.Owner->RecoilRight, TwinRecoilPeriod(*barrel.Owner));
+void AAGunRightRecoil(const Player& gun, Project& barrel) {
+    PlaceRecoilingBarrel(barrel, {2, -6, 3}, 15, gun.RecoilRight, TwinRecoilPeriod(gun));
 }
-void GGGunRecoil(Project& barrel) {
-    PlaceRecoilingBarrel(barrel, {0, -6, 3}, 15, barrel.Owner->RecoilLeft, barrel.Owner->FireInterval);
+void GGGunRecoil(const Player& gun, Project& barrel) {
+    PlaceRecoilingBarrel(barrel, {0, -6, 3}, 15, gun.RecoilLeft, gun.FireInterval);
 }
-void BunkerGunRecoil(Project& barrel) {
-    PlaceRecoilingBarrel(barrel, {0, -3, 3}, 2, barrel.Owner->RecoilLeft, barrel.Owner->FireInterval);
+void BunkerGunRecoil(const Player& bunker, Project& barrel) {
+    PlaceRecoilingBarrel(barrel, {0, -3, 3}, 2, bunker.RecoilLeft, bunker.FireInterval);
 }
 
 void AAGunDamageSmoke(Project& base) { EmitVehicleDamageSmoke(base, {0, -45, 0}); }
@@ -112,23 +112,23 @@ constexpr PartPlan kCradle{.Mesh = "AABox", .Offset = {0, -20, 12}, .Mother = kT
 constexpr PartPlan kAAGunParts[] = {
     kShield,
     kCradle,
-    Barrel("AACanon", {-2, -26, 15}, AAGunLeftRecoil),
-    Barrel("AACanon", {2, -26, 15}, AAGunRightRecoil, kSimulated),
+    Barrel("AACanon", {-2, -26, 15}, OwnedPartTick<AAGunLeftRecoil>),
+    Barrel("AACanon", {2, -26, 15}, OwnedPartTick<AAGunRightRecoil>, kSimulated),
 };
 
 constexpr PartPlan kZeppeGunParts[] = {
     {.Mesh = "ZeppG", .Clear = kMounted},
     {.Mesh = "AABox", .Offset = {0, 5, 30}, .Mother = kTurret, .Clear = kHiddenPivot},
-    Barrel("AACanon", {-6, 0, 70}, AAGunLeftRecoil),
-    Barrel("AACanon", {6, 0, 70}, AAGunRightRecoil, kSimulated | ProjectFlag::HitsOthers),
+    Barrel("AACanon", {-6, 0, 70}, OwnedPartTick<AAGunLeftRecoil>),
+    Barrel("AACanon", {6, 0, 70}, OwnedPartTick<AAGunRightRecoil>, kSimulated | ProjectFlag::HitsOthers),
 };
 
-constexpr PartPlan kGGGunParts[] = {kShield, kCradle, Barrel("GGCanon", {-2, -26, 15}, GGGunRecoil)};
+constexpr PartPlan kGGGunParts[] = {kShield, kCradle, Barrel("GGCanon", {-2, -26, 15}, OwnedPartTick<GGGunRecoil>)};
 
 constexpr PartPlan kBunkerParts[] = {
     {.Mesh = "AASheld", .Offset = {-4, 0, -5}, .Clear = kHiddenPivot | ProjectFlag::CanBeHit},
     {.Mesh = "AABox", .Offset = {-4, -6, 26}, .Mother = kTurret, .Clear = kHiddenPivot},
-    Barrel("Car2Can", {-4, -9, 29}, BunkerGunRecoil),
+    Barrel("Car2Can", {-4, -9, 29}, OwnedPartTick<BunkerGunRecoil>),
 };
 
 struct GunPlan {

@@ -88,11 +88,11 @@ void ControlTank(Player& tank) { ControlTracked(tank, {TankWeapon::Cannon, 20, {
 void ControlTank2(Player& tank) { ControlTracked(tank, {TankWeapon::Cannon, 45, {1, -1}}); }
 void ControlTank3(Player& tank) { ControlTracked(tank, {TankWeapon::FlameThrower, 13, {1, 1}}); }
 
-void PlaceBarrel(Project& barrel, float depth) {
-    PlaceRecoilingBarrel(barrel, {}, depth, barrel.Owner->RecoilLeft, barrel.Owner->FireInterval);
+void PlaceBarrel(const Player& tank, Project& barrel, float depth) {
+    PlaceRecoilingBarrel(barrel, {}, depth, tank.RecoilLeft, tank.FireInterval);
 }
-void Tank2CannonRecoil(Project& barrel) { PlaceBarrel(barrel, 10); }
-void Tank3CannonRecoil(Project& barrel) { PlaceBarrel(barrel, 5); }
+void Tank2CannonRecoil(const Player& tank, Project& barrel) { PlaceBarrel(tank, barrel, 10); }
+void Tank3CannonRecoil(const Player& tank, Project& barrel) { PlaceBarrel(tank, barrel, 5); }
 
 void TankExhaustSmoke(Project& body) {
     EmitVehicleDamageSmoke(body, {0, -16, -16});
@@ -144,7 +144,7 @@ constexpr TankPlan kTank2{
     .TrackOffset = {11, 2, 0},
     .Turret = {"tTurret", {0, -11, -6}},
     .Barrel = {"tCan", {0, -16, 5}, kTurret},
-    .Recoil = Tank2CannonRecoil,
+    .Recoil = OwnedPartTick<Tank2CannonRecoil>,
 };
 
 constexpr TankPlan kTank3{
@@ -162,7 +162,7 @@ constexpr TankPlan kTank3{
     .TrackTick = nullptr,
     .Turret = {"TankHjb", {0, -13, -4}},
     .Barrel = {"TankPjb", {0, -13.75f, 1.5f}, kTurret},
-    .Recoil = Tank3CannonRecoil,
+    .Recoil = OwnedPartTick<Tank3CannonRecoil>,
 };
 
 // A spring at either end lets the track tilt with the ground.

@@ -58,6 +58,7 @@ void StartEngineLoop(Project& body) {
     }
 }
 
+// The flame tank's gun burns fuel rounds; it has no heavy ammunition, and would click while it burns if asked for that.
 bool LacksGunAmmo(const Player& vehicle) {
     return vehicle.Type == ActorType::Tank3 ? LacksFuelAmmo(vehicle, 1) : LacksHeavyAmmo(vehicle, 1);
 }

@@ -1,6 +1,7 @@
 #include "game/session/join.h"
 
 #include "base/fatal.h"
+#include "game/flow/restart.h"
 #include "game/interface/interface.h"
 #include "game/interface/items.h"
 #include "game/session/lobby_link.h"
@@ -29,14 +30,19 @@ std::array<uint16_t*, 6> SharedCounters() {
     return {&a.Score, &a.Deaths, &b.Score, &b.Deaths, &a.Points, &b.Points};
 }
 
-// A bit for each flag, by its number, that someone carries: the joiner is not to find it standing.
+// A bit for each flag, by its number, that the joiner is not to find standing. That goes for a carried flag, and in
+// capture the flag for one that is gone and not yet raised again: the joiner's world stands up both flags, and on the
+// tick after a capture it would keep one that the host is about to raise anew.
 uint16_t CarriedFlags() {
-    uint16_t carried = 0;
+    constexpr uint16_t kBoth = 0b11;
+    uint16_t carried = 0, present = 0;
     for (const Project* project = ActiveProjects; project; project = project->ActiveNext) {
         const int flag = FlagNumberOf(*project);
-        if (flag >= 0 && project->Mother && !project->Flags.Has(ProjectFlag::CanBeHit)) carried |= 1 << flag;
+        if (flag < 0) continue;
+        present |= 1 << flag;
+        if (project->Mother && !project->Flags.Has(ProjectFlag::CanBeHit)) carried |= 1 << flag;
     }
-    return carried;
+    return GameModeByte == GameMode::CaptureTheFlag ? carried | (kBoth & ~present) : carried;
 }
 
 void SendGameInfo(int to) {

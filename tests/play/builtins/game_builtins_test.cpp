@@ -1,10 +1,13 @@
+#include "actors/creation.h"
 #include "actors/persons/ground_contact.h"
+#include "actors/placement.h"
 #include "base/text.h"
 #include "game/flow/level.h"
 #include "game/interface/briefing/camera_lock.h"
 #include "game/interface/briefing/mission_map.h"
 #include "game/interface/dialogue/dialogue.h"
 #include "game/interface/items.h"
+#include "game/session/riding.h"
 #include "game/session/session.h"
 #include "game/session/teams.h"
 #include "platform/media/sound.h"
@@ -127,6 +130,23 @@ TEST_F(GameBuiltins, MakeAndChangeVehicles) {
     Call("ZOLChangeVehicle", 0, 1);
     EXPECT_EQ(Call("ZOLPlayerHasVehicle", 0, kR), Own->Dataindex);
     EXPECT_EQ(Call("ZOLGetPlayerNr", kOwn, kR), 0);
+}
+
+// From a project that nobody owns, a script can leave every part of an armed vehicle to nobody. The vehicle goes on
+// firing, and its parts do nothing of their own, as a wreck's parts do.
+TEST_F(GameBuiltins, ArmedVehiclesBearPartsThatNobodyOwns) {
+    float x = 0;
+    for (const ActorType type : {ActorType::Car, ActorType::Tank2, ActorType::Tank3, ActorType::AaGun3,
+                                 ActorType::GgGun, ActorType::BunkerS}) {
+        Player& vehicle = NewVehicle(type, nullptr, {x += 300, -300, -1500});
+        ResumePlayer(vehicle);
+        vehicle.Flags.Set(PlayerFlag::ComputerDriven);
+        for (const int part : PartIndices(vehicle)) Call("ZOLSetSamePlayer", part);
+        EXPECT_TRUE(std::ranges::none_of(PartIndices(vehicle), [](int part) { return Pro[part]->Owner; }));
+        vehicle.Buttons = Button::Fire;
+        Game.Run(8);
+        EXPECT_GT(vehicle.RecoilLeft + vehicle.RecoilRight, 0) << GetShipTypeName(type);
+    }
 }
 
 TEST_F(GameBuiltins, HandOutAndDropItems) {

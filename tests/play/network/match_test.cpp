@@ -5,9 +5,13 @@
 #include "game/interface/items.h"
 #include "game/session/players.h"
 #include "game/session/protocol.h"
+#include "game/session/rebirth.h"
 #include "game/session/riding.h"
+#include "game/session/teams.h"
 #include "host/clock.h"
 #include "play/network/match.h"
+#include "world/events.h"
+#include "world/upcalls.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +101,39 @@ TEST(Match, JoinsInTheThickOfAFightWithEveryVehicleAndWeapon) {
         match.Leave(*guest);
         guest = &match.Join();
     }
+    ExpectAllInStep(match, guests);
+}
+
+Project* StandingFlag(int number) {
+    for (Project* project = ActiveProjects; project; project = project->ActiveNext) {
+        if (FlagNumberOf(*project) == number && !project->Mother) return project;
+    }
+    return nullptr;
+}
+
+// A player of team A touches the other team's flag and then its own, as if it ran through both.
+void BringFlagHome(intptr_t) {
+    constexpr int kOwnFlag = 0, kOtherFlag = 1;
+    Project* own = StandingFlag(kOwnFlag);
+    Project* other = StandingFlag(kOtherFlag);
+    const auto runner = std::ranges::find_if(PlayersTable, [](const Player* player) {
+        return TeamOf(*player) == kTeamA && player->Health > 0 && !IsRiding(*player);
+    });
+    if (!own || !other || runner == PlayersTable.end()) return;
+    const int index = static_cast<int>(runner - PlayersTable.begin());
+    const int kind = *runner == LocalPlayer() ? 0 : 1; // as the touch of the local player or of another
+    for (Project* flag : {other, own}) RaiseHitItem(*flag, BodyOf(**runner), kind, index);
+}
+
+// After the flag that was raised on this tick. So between any two ticks the flag is gone and is to be raised again.
+void CaptureOnEveryTick() { AddTimedCall(gPacketCounter, BringFlagHome, 0); }
+
+TEST(Match, AJoinOnTheTickAfterACaptureFindsTheFlagsAsTheOthersDo) {
+    Match::EachTick = CaptureOnEveryTick;
+    Match match(GameMode::CaptureTheFlag);
+    match.Join();
+    const std::vector<Machine*> guests{&match.Join(), &match.Join()};
+    match.WatchTicks(100);
     ExpectAllInStep(match, guests);
 }
 

@@ -15,10 +15,22 @@ TEST(ChunkMemory, SmallBlocksAreAlignedNeighbours) {
     EXPECT_EQ(Carve(0), nullptr);
     EXPECT_EQ(Carve(-5), nullptr);
     std::byte* first = Carve(3);
-    EXPECT_EQ(Carve((4 << 20) - 8 - 96), first + 8);
+    EXPECT_EQ(Carve((1 << 20) - 8), first + 8);
+    for (int megabyte = 1; megabyte < 3; ++megabyte) EXPECT_EQ(Carve(1 << 20), first + (megabyte << 20));
+    EXPECT_EQ(Carve((1 << 20) - 96), first + (3 << 20));
     // A large request does not give up the 96 bytes that are left.
     Carve(2049);
     EXPECT_EQ(Carve(96), first + (4 << 20) - 96);
+}
+
+// A fresh chunk would have room for it, but would then hold few records.
+TEST(ChunkMemory, OverAMegabyteARequestGetsABlockOfItsOwn) {
+    constexpr std::ptrdiff_t kSize = (1 << 20) + 1;
+    std::byte* first = Carve(8);
+    std::byte* large = Carve(kSize);
+    EXPECT_TRUE(large < first || large >= first + (4 << 20));
+    std::memset(large, 1, kSize);
+    EXPECT_EQ(Carve(8), first + 8);
 }
 
 TEST(ChunkMemory, The128thBlockIsFatal) {
