@@ -137,8 +137,15 @@ bool Retry(std::span<const std::string> files) {
     bool sound = true;
     for (const std::string& file : files) {
         std::ifstream stream(Folder / file, std::ios::binary);
+        const Bytes input(std::istreambuf_iterator<char>(stream), {});
+        // An input names its format by its first byte, so an empty one is no input.
+        if (input.empty()) {
+            std::fprintf(stderr, "%s: %s\n", (Folder / file).c_str(), stream ? "is empty" : "cannot be read");
+            sound = false;
+            continue;
+        }
         Trial trial(*Chosen);
-        const bool fault = trial.FindFault(Bytes(std::istreambuf_iterator<char>(stream), {})).has_value();
+        const bool fault = trial.FindFault(input).has_value();
         std::fprintf(stderr, "%s: %s %s\n", file.c_str(), fault ? "FAULT" : "sound.", trial.Report().c_str());
         sound = sound && !fault;
     }
