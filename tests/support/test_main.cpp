@@ -164,10 +164,17 @@ std::string Verdict(int status) {
 }
 
 // Runs the test alone in a new process of this program, with the flags of this run but for those that this run
-// handles itself.
+// handles itself. Its temporary folder is one of its own, removed afterwards, so that a test that crashes leaves
+// nothing behind either.
 Outcome RunAlone(std::vector<std::string> arguments, const std::pair<std::string, std::string>& test,
-                 const std::string& format, const fs::path& report) {
+                 const std::string& format) {
     Outcome outcome{.Suite = test.first, .Name = test.second};
+    std::string folder = fs::temp_directory_path() / "varnok-test-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        outcome.Failure = "could not be given a temporary folder";
+        return outcome;
+    }
+    const fs::path report = fs::path(folder) / ("report." + format);
     arguments.push_back("--gtest_filter=" + test.first + "." + test.second);
     arguments.push_back("--gtest_repeat=1");
     arguments.push_back("--gtest_output=" + (format.empty() ? "" : format + ":" + report.string()));
@@ -179,6 +186,7 @@ Outcome RunAlone(std::vector<std::string> arguments, const std::pair<std::string
     std::fflush(nullptr);
     const pid_t id = fork();
     if (id == 0) {
+        setenv("TMPDIR", folder.c_str(), 1);
         // Sharding has been applied already; in the child it would leave its one test out.
         unsetenv("GTEST_TOTAL_SHARDS");
         unsetenv("GTEST_SHARD_INDEX");
@@ -200,9 +208,9 @@ Outcome RunAlone(std::vector<std::string> arguments, const std::pair<std::string
     if (!format.empty()) {
         outcome.Entry = SuitesOf(ReadWhole(report), format);
         if (outcome.Entry.empty() && !outcome.Passed) outcome.Entry = EntryFor(outcome, format);
-        std::error_code ignored;
-        fs::remove(report, ignored);
     }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
     return outcome;
 }
 
@@ -211,15 +219,6 @@ const char* Tests(size_t count) { return count == 1 ? "test" : "tests"; }
 bool RunEachAlone(const std::vector<std::string>& arguments) {
     const std::vector<std::pair<std::string, std::string>> tests = SelectedTests();
     const auto [format, reportPath] = ReportFile(arguments.front());
-    fs::path scratch;
-    if (!format.empty()) {
-        std::string folder = fs::temp_directory_path() / "varnok-reports-XXXXXX";
-        if (!mkdtemp(folder.data())) {
-            std::perror("Could not make a folder for the reports");
-            return false;
-        }
-        scratch = folder;
-    }
 
     bool allPassed = true;
     const int repeat = GTEST_FLAG_GET(repeat);
@@ -227,7 +226,7 @@ bool RunEachAlone(const std::vector<std::string>& arguments) {
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", iteration + 1);
         std::vector<Outcome> outcomes;
         for (const auto& test : tests) {
-            outcomes.push_back(RunAlone(arguments, test, format, scratch / "report"));
+            outcomes.push_back(RunAlone(arguments, test, format));
             if (!outcomes.back().Passed && GTEST_FLAG_GET(fail_fast)) break;
         }
 
@@ -251,10 +250,6 @@ bool RunEachAlone(const std::vector<std::string>& arguments) {
         if (!format.empty()) WriteReport(reportPath, format, outcomes);
         allPassed = allPassed && failed.empty();
         if (!failed.empty() && GTEST_FLAG_GET(fail_fast)) break;
-    }
-    if (!scratch.empty()) {
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
     }
     return allPassed;
 }

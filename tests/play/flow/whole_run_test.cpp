@@ -18,26 +18,30 @@ namespace {
 
 constexpr const char* kProbes = "VARNOK_RUNNER_PROBES";
 
+enum class ProbeEnd { Passes, Fails, Crashes };
+
 // Tests that end in each way, present only in the runs that the tests below start.
 struct Probe : testing::Test {
-    explicit Probe(int kind) : Kind(kind) {}
+    explicit Probe(ProbeEnd end) : End(end) {}
     void TestBody() override {
+        const ScratchTree tree;
         static int runs = 0;
         EXPECT_EQ(++runs, 1) << "run twice in one process";
-        if (Kind == 1) ADD_FAILURE() << "as it should";
-        if (Kind == 2) {
+        if (End == ProbeEnd::Fails) ADD_FAILURE() << "as it should";
+        if (End == ProbeEnd::Crashes) {
             std::signal(SIGSEGV, SIG_DFL);
             std::raise(SIGSEGV);
         }
     }
-    int Kind;
+    ProbeEnd End;
 };
 
 [[maybe_unused]] const bool kRegistered = std::getenv(kProbes) && [] {
-    const char* names[] = {"Passes", "Fails", "Crashes"};
-    for (int kind = 0; kind < 3; ++kind) {
-        testing::RegisterTest("RunnerProbe", names[kind], nullptr, nullptr, __FILE__, __LINE__,
-                              [=]() -> testing::Test* { return new Probe(kind); });
+    const std::pair<const char*, ProbeEnd> probes[] = {
+        {"Passes", ProbeEnd::Passes}, {"Fails", ProbeEnd::Fails}, {"Crashes", ProbeEnd::Crashes}};
+    for (const auto& [name, end] : probes) {
+        testing::RegisterTest("RunnerProbe", name, nullptr, nullptr, __FILE__, __LINE__,
+                              [end]() -> testing::Test* { return new Probe(end); });
     }
     return true;
 }();
@@ -47,8 +51,10 @@ struct Ending {
     std::string Output;
 };
 
-// This program with those arguments, its output in the working directory.
+// This program with those arguments, its output in the working directory and its temporary folder there.
 Ending RunThisProgram(std::vector<std::string> arguments) {
+    std::filesystem::create_directory("temporary");
+    const std::string temporary = std::filesystem::absolute("temporary");
     const std::string program = std::filesystem::read_symlink("/proc/self/exe");
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
@@ -61,6 +67,7 @@ Ending RunThisProgram(std::vector<std::string> arguments) {
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         setenv(kProbes, "1", 1);
+        setenv("TMPDIR", temporary.c_str(), 1);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -90,6 +97,7 @@ TEST(WholeRun, RunsEveryGameAndReportsEveryEnding) {
         EXPECT_THAT(report, HasSubstr(std::string("<testcase name=\"") + name + "\"")) << name;
     }
     EXPECT_THAT(report, HasSubstr("<failure message=\"crashed with signal 11"));
+    EXPECT_TRUE(std::filesystem::is_empty("temporary")) << "not even the tree of the test that crashed";
 }
 
 TEST(WholeRun, RepeatsEachTestInAProcessOfItsOwn) {
