@@ -3,12 +3,15 @@
 // starts this program again for each test with that test alone, and gathers what they report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,6 +180,7 @@ Outcome RunAlone(std::vector<std::string> arguments, const std::pair<std::string
     const fs::path report = fs::path(folder) / ("report." + format);
     arguments.push_back("--gtest_filter=" + test.first + "." + test.second);
     arguments.push_back("--gtest_repeat=1");
+    arguments.push_back("--gtest_shuffle=0");
     arguments.push_back("--gtest_output=" + (format.empty() ? "" : format + ":" + report.string()));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -217,13 +221,21 @@ Outcome RunAlone(std::vector<std::string> arguments, const std::pair<std::string
 const char* Tests(size_t count) { return count == 1 ? "test" : "tests"; }
 
 bool RunEachAlone(const std::vector<std::string>& arguments) {
-    const std::vector<std::pair<std::string, std::string>> tests = SelectedTests();
+    std::vector<std::pair<std::string, std::string>> tests = SelectedTests();
     const auto [format, reportPath] = ReportFile(arguments.front());
 
     bool allPassed = true;
     const int repeat = GTEST_FLAG_GET(repeat);
-    for (int iteration = 0; repeat < 0 || iteration < repeat; ++iteration) {
+    // As gtest: a seed of 0 is taken from the clock, and each repetition takes the next.
+    constexpr int kMostSeed = 99999;
+    int seed = GTEST_FLAG_GET(random_seed);
+    if (seed <= 0) seed = static_cast<int>(std::time(nullptr) % kMostSeed) + 1;
+    for (int iteration = 0; repeat < 0 || iteration < repeat; ++iteration, seed = seed % kMostSeed + 1) {
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", iteration + 1);
+        if (GTEST_FLAG_GET(shuffle)) {
+            std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
+            std::shuffle(tests.begin(), tests.end(), std::mt19937(static_cast<unsigned>(seed)));
+        }
         std::vector<Outcome> outcomes;
         for (const auto& test : tests) {
             outcomes.push_back(RunAlone(arguments, test, format));
