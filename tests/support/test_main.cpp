@@ -101,30 +101,27 @@ std::string SuitesOf(const std::string& report, const std::string& format) {
 
 // An entry for a test that ended before it could write its report.
 std::string EntryFor(const Outcome& outcome, const std::string& format) {
-    char text[1024];
-    const char* suite = outcome.Suite.c_str();
-    const char* name = outcome.Name.c_str();
-    const char* failure = outcome.Failure.c_str();
-    if (format == "xml") {
-        std::snprintf(text, sizeof text,
-                      "  <testsuite name=\"%s\" tests=\"1\" failures=\"1\" disabled=\"0\" skipped=\"0\" errors=\"0\" "
-                      "time=\"%.3f\">\n"
-                      "    <testcase name=\"%s\" status=\"run\" result=\"completed\" time=\"%.3f\" classname=\"%s\">\n"
-                      "      <failure message=\"%s\" type=\"\"></failure>\n"
-                      "    </testcase>\n"
-                      "  </testsuite>",
-                      suite, outcome.Seconds, name, outcome.Seconds, suite, failure);
-    } else {
-        std::snprintf(text, sizeof text,
-                      "    {\n      \"name\": \"%s\",\n      \"tests\": 1,\n      \"failures\": 1,\n"
-                      "      \"disabled\": 0,\n      \"errors\": 0,\n      \"time\": \"%.3fs\",\n"
-                      "      \"testsuite\": [\n        {\n          \"name\": \"%s\",\n          \"status\": \"RUN\",\n"
-                      "          \"result\": \"COMPLETED\",\n          \"time\": \"%.3fs\",\n"
-                      "          \"classname\": \"%s\",\n          \"failures\": [\n            {\n"
-                      "              \"failure\": \"%s\",\n              \"type\": \"\"\n            }\n"
-                      "          ]\n        }\n      ]\n    }",
-                      suite, outcome.Seconds, name, outcome.Seconds, suite, failure);
-    }
+    const char* form =
+        format == "xml"
+            ? "  <testsuite name=\"%s\" tests=\"1\" failures=\"1\" disabled=\"0\" skipped=\"0\" errors=\"0\" "
+              "time=\"%.3f\">\n"
+              "    <testcase name=\"%s\" status=\"run\" result=\"completed\" time=\"%.3f\" classname=\"%s\">\n"
+              "      <failure message=\"%s\" type=\"\"></failure>\n"
+              "    </testcase>\n"
+              "  </testsuite>"
+            : "    {\n      \"name\": \"%s\",\n      \"tests\": 1,\n      \"failures\": 1,\n"
+              "      \"disabled\": 0,\n      \"errors\": 0,\n      \"time\": \"%.3fs\",\n"
+              "      \"testsuite\": [\n        {\n          \"name\": \"%s\",\n          \"status\": \"RUN\",\n"
+              "          \"result\": \"COMPLETED\",\n          \"time\": \"%.3fs\",\n"
+              "          \"classname\": \"%s\",\n          \"failures\": [\n            {\n"
+              "              \"failure\": \"%s\",\n              \"type\": \"\"\n            }\n"
+              "          ]\n        }\n      ]\n    }";
+    const auto print = [&](char* to, size_t size) {
+        return std::snprintf(to, size, form, outcome.Suite.c_str(), outcome.Seconds, outcome.Name.c_str(),
+                             outcome.Seconds, outcome.Suite.c_str(), outcome.Failure.c_str());
+    };
+    std::string text(static_cast<size_t>(print(nullptr, 0)), '\0');
+    print(text.data(), text.size() + 1);
     return text;
 }
 
