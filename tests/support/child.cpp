@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -14,7 +15,10 @@
 static int ReportPipe = -1;
 static std::atomic<bool> Finishing;
 
-Child::Child(const std::function<void()>& work) {
+namespace fs = std::filesystem;
+
+Child::Child(const std::function<void()>& work) : Folder(fs::temp_directory_path() / "varnok-child-XXXXXX") {
+    if (!mkdtemp(Folder.data())) throw std::runtime_error("Could not make " + Folder);
     host::Pipe pipe = host::OpenPipe(1 << 20).value();
     for (const int end : {pipe.ReadEnd, pipe.WriteEnd}) fcntl(end, F_SETFD, FD_CLOEXEC);
     std::signal(SIGUSR1, [](int) { Finishing = true; });
@@ -26,6 +30,7 @@ Child::Child(const std::function<void()>& work) {
         return;
     }
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setenv("TMPDIR", Folder.c_str(), 1);
     ReportPipe = pipe.WriteEnd;
     try {
         work();
@@ -68,4 +73,9 @@ void Child::Kill() {
     Id = 0;
     Ended = true;
     host::ClosePipeEnd(Pipe);
+    if (!Folder.empty()) {
+        std::error_code ignored;
+        fs::remove_all(Folder, ignored);
+        Folder.clear();
+    }
 }

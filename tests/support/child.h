@@ -1,11 +1,15 @@
 // Runs a piece of a test in a process of its own, for tests that need more than one game. It must be started before
 // this process has opened a window or started a thread.
+//
+// The child's temporary folder is one of the test's, removed once the child has ended, so that the trees it makes go
+// with it whether it ends by itself, by a fatal error, by a crash or by Kill.
 #pragma once
 
 #include "base/bytes.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class Child {
 public:
@@ -29,6 +33,7 @@ public:
 private:
     int Id = 0;
     int Pipe = -1;
+    std::string Folder; // its temporary folder
     Bytes Incoming;
     bool Ended = false;
 };
