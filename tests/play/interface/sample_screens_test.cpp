@@ -38,10 +38,23 @@ MapPoint OnMap(const sample::LevelPlan& plan, float x, float z) {
     return {Dot(uRow, {x, z, 1}), Dot(vRow, {x, z, 1})};
 }
 
-// Past the land's edge a map would have nothing to show but that edge drawn out.
+bool IsMapObject(const sample::LevelPlan& plan, const std::string& name) {
+    const Bytes file = host::ReadFile(sample::LevelPath(plan, "mobjs.dat")).value();
+    return AsText(file).find("Name:" + name + "\r\n") != std::string_view::npos;
+}
+
+// Past the land's edge a map would have nothing to show but that edge drawn out. Both arrows, north's and the
+// player's, stand out on any ground, and nothing covers the player's where a level starts.
 TEST(SampleScreens, EveryMissionMapHasLandToItsEdgesAndAnArrowThatStandsOut) {
     const ScratchTree tree;
     tree.CopySampleTree();
+    const Picture markers = SamplePicture("mapmark.tga");
+    // The player's arrow, in the sheet's top left cell, points up on a dark plate.
+    EXPECT_GT(Brightness(markers, 16, 14), 200);
+    for (const auto& [x, y] : {std::pair{5, 16}, {27, 16}, {16, 27}}) {
+        EXPECT_LT(Brightness(markers, x, y), 80) << x << ", " << y;
+        EXPECT_GT(markers.Pixels[markers.OffsetOf(x, y) + 3], 150) << x << ", " << y;
+    }
     for (const sample::LevelPlan& plan : sample::LevelPlans()) {
         SCOPED_TRACE(plan.Number);
         const float half = static_cast<float>(plan.Land.Cells) * plan.Land.CellSize / 2;
@@ -56,6 +69,40 @@ TEST(SampleScreens, EveryMissionMapHasLandToItsEdgesAndAnArrowThatStandsOut) {
         const Picture quarter = SamplePicture(Format("map%d1.tga", plan.Number));
         EXPECT_GT(Brightness(quarter, 228, 32), 200);
         EXPECT_LT(Brightness(quarter, 214, 32), 80);
+
+        // A dry face that lies wholly at sea level is a tooth of sand that sticks out into the water.
+        const sample::Terrain terrain(plan.Land);
+        const sample::Mesh land = terrain.Faces();
+        for (const sample::MeshFace& face : land.Faces) {
+            EXPECT_FALSE(face.Alpha == 255 &&
+                         std::ranges::all_of(face.Corners, [&](int corner) { return land.Vertices[corner].Y == 0; }))
+                << "a flat face at " << land.Vertices[face.Corners[0]].X << ", " << land.Vertices[face.Corners[0]].Z;
+        }
+
+        // The card of objectives in the top left corner covers no coast of the airfield's island. The first island's
+        // longer card reaches its coast at one corner.
+        if (plan.Number == 8) {
+            const MapPoint origin = OnMap(plan, 0, 0), east = OnMap(plan, 1, 0);
+            const float scale = east.U - origin.U;
+            const float cardBottom = 36 + 16 * static_cast<float>(plan.Objectives.size());
+            for (float v = 8; v <= cardBottom; v += 4) {
+                for (float u = 8; u <= 216; u += 4) {
+                    const sample::Spot spot{(u - origin.U) / scale, (origin.V - v) / scale};
+                    EXPECT_GT(terrain.Ground(spot).Y, 0) << "land under the card at " << u << ", " << v;
+                }
+            }
+        }
+
+        // The game draws the map's markers over the player's, which at the start they must not hide.
+        constexpr float kMarkerWidth = 16;
+        for (const sample::Placement& vehicle : plan.Vehicles) {
+            if (!IsMapObject(plan, vehicle.Name)) continue;
+            const MapPoint mark = OnMap(plan, vehicle.Where.X, vehicle.Where.Z);
+            for (const sample::Spot start : plan.TeamAStarts) {
+                const MapPoint player = OnMap(plan, start.X, start.Z);
+                EXPECT_GE(std::hypot(mark.U - player.U, mark.V - player.V), kMarkerWidth) << vehicle.Name;
+            }
+        }
     }
 }
 

@@ -105,12 +105,13 @@ void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float
     script.Call("ZOLSetLandscape", name, DomeOf(sky, horizon), 0, viewDistance);
 }
 
-Rgb LandColour(const Terrain& terrain, Spot spot) {
+Rgb LandColour(const Terrain& terrain, Spot spot) { return LandColour(terrain, spot, terrain.Ground(spot).Y); }
+
+Rgb LandColour(const Terrain& terrain, Spot spot, float depth) {
     const LandShape& shape = terrain.Shape();
     const Ground& ground = kGrounds[static_cast<int>(shape.Climate)];
     const float u = spot.X / (2 * terrain.HalfSize()) + 0.5f, v = spot.Z / (2 * terrain.HalfSize()) + 0.5f;
     const float patch = CloudNoise(u, v, 24, shape.Seed + 1);
-    const float depth = terrain.Ground(spot).Y;
     const Vec3 normal = terrain.Normal(spot);
 
     Rgb colour = Mix(ground.Dark, ground.Light, 2 * patch - 0.5f);
