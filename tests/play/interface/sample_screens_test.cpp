@@ -4,6 +4,7 @@
 #include "game/flow/display.h"
 #include "host/files.h"
 #include "platform/render/texture_cache.h"
+#include "sample_data/figures/figures.h"
 #include "sample_data/levels/levels.h"
 #include "support/fake_screen.h"
 #include "support/play.h"
@@ -103,6 +104,55 @@ TEST(SampleScreens, EveryMissionMapHasLandToItsEdgesAndAnArrowThatStandsOut) {
                 EXPECT_GE(std::hypot(mark.U - player.U, mark.V - player.V), kMarkerWidth) << vehicle.Name;
             }
         }
+    }
+}
+
+// An 8-bit picture of the software renderer: its palette and its rows of entries, top row first.
+struct PalettePicture {
+    explicit PalettePicture(const std::string& path) : File(host::ReadFile(path).value()) {
+        ByteReader header(File, path);
+        header.Skip(10);
+        PixelsAt = header.U32();
+        header.Skip(4);
+        Width = header.I32();
+        Height = header.I32();
+    }
+    uint8_t Entry(int x, int y) const { return File.at(PixelsAt + (Height - 1 - y) * ((Width + 3) & ~3) + x); }
+    int Brightness(int x, int y) const {
+        const size_t at = 54 + 4 * Entry(x, y);
+        return (File.at(at) + File.at(at + 1) + File.at(at + 2)) / 3;
+    }
+
+    Bytes File;
+    uint32_t PixelsAt = 0;
+    int Width = 0, Height = 0;
+};
+
+// The software renderer neither blends nor lays detail textures over the land.
+TEST(SampleScreens, TheSoftwareRenderersPicturesShowShadowsAsShapesAndTheLandWithItsGrain) {
+    const ScratchTree tree;
+    tree.CopySampleTree();
+    // Drawn with the colour key, which black is, as a solid patch where it is at least half as dark as in the middle.
+    sample::Tree persons;
+    sample::AddPersons(persons);
+    EXPECT_TRUE(persons.FindModel("manSH")->Shape.Faces.at(0).Flags.Has(FaceFlag::ColourKeyed));
+    const PalettePicture shadow("8bits\\manshad.bmp");
+    EXPECT_EQ(shadow.Entry(0, 0), 0);
+    EXPECT_EQ(shadow.Entry(shadow.Width - 1, shadow.Height / 2), 0);
+    for (const int x : {shadow.Width / 2, shadow.Width * 2 / 3}) {
+        EXPECT_NE(shadow.Entry(x, shadow.Height / 2), 0) << x;
+        EXPECT_LT(shadow.Brightness(x, shadow.Height / 2), 40) << x;
+    }
+
+    for (const sample::LevelPlan& plan : sample::LevelPlans()) {
+        SCOPED_TRACE(plan.Number);
+        const PalettePicture land(Format("8bits\\land%da.bmp", plan.Number));
+        // At least one texel in five differs from its left neighbour.
+        int changes = 0;
+        for (int y = 0; y < land.Height; ++y) {
+            for (int x = 1; x < land.Width; ++x) changes += land.Entry(x, y) != land.Entry(x - 1, y);
+        }
+        EXPECT_GT(changes, land.Height * (land.Width - 1) / 5) << "even patches of colour";
     }
 }
 
