@@ -5,6 +5,7 @@
 #include "host/files.h"
 #include "platform/render/texture_cache.h"
 #include "sample_data/figures/figures.h"
+#include "sample_data/levels/landscape.h"
 #include "sample_data/levels/levels.h"
 #include "support/fake_screen.h"
 #include "support/play.h"
@@ -154,6 +155,46 @@ TEST(SampleScreens, TheSoftwareRenderersPicturesShowShadowsAsShapesAndTheLandWit
         }
         EXPECT_GT(changes, land.Height * (land.Width - 1) / 5) << "even patches of colour";
     }
+}
+
+// The sea fades out over the faces that reach the shore, rather than ending in a hard line along their edges. The
+// ripples of its detail texture, which repeat once a cell, run on from face to face.
+TEST(SampleScreens, TheSeaFadesOutTowardsTheShoreWithItsRipplesUnbroken) {
+    const sample::LevelPlan& plan = sample::LevelPlans().at(6);
+    ASSERT_EQ(plan.Number, 7);
+    const sample::Terrain terrain(plan.Land);
+    sample::Tree tree;
+    sample::AddLandscape(tree, "shore", terrain, plan.Sky);
+    const sample::Mesh& land = tree.FindModel("shore")->Shape;
+    const sample::Picture* shore = tree.FindTexture("shoref.tga");
+    ASSERT_TRUE(shore);
+    const int gridVertices = (plan.Land.Cells + 1) * (plan.Land.Cells + 1);
+    const auto opacityAt = [&](TexCoord at) {
+        const auto texel = [](float share, int size) {
+            return ((ToInt(std::floor(share * size)) % size) + size) % size;
+        };
+        return shore->At(texel(at.U, shore->Width), texel(at.V, shore->Height)).Alpha;
+    };
+    int shoreFaces = 0;
+    for (const sample::MeshFace& face : land.Faces) {
+        if (face.Alpha == 255) continue;
+        TexCoord middle{};
+        for (const TexCoord corner : face.TexCoords) middle = {middle.U + corner.U / 3, middle.V + corner.V / 3};
+        for (size_t i = 0; i < face.Corners.size(); ++i) {
+            const TexCoord corner = face.TexCoords[i];
+            EXPECT_NEAR(16 * corner.U, std::round(16 * corner.U), 1e-3f);
+            EXPECT_NEAR(16 * corner.V, std::round(16 * corner.V), 1e-3f);
+            if (face.Texture != "shoref.tga") continue;
+            const TexCoord nearCorner{corner.U + 0.1f * (middle.U - corner.U), corner.V + 0.1f * (middle.V - corner.V)};
+            if (face.Corners[i] < gridVertices) {
+                EXPECT_LT(opacityAt(nearCorner), 40);
+            } else {
+                EXPECT_GT(opacityAt(nearCorner), 215);
+            }
+        }
+        shoreFaces += face.Texture == "shoref.tga";
+    }
+    EXPECT_GT(shoreFaces, 50);
 }
 
 // The last column of the text window reaches into the portrait, which leaves that much of its left edge clear.
