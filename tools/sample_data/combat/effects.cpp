@@ -61,8 +61,8 @@ void AddPictures(Tree& tree) {
 
 Mesh Sprite(const char* texture, FaceFlags flags) { return SquareFace(1, Textured(texture, 0, flags)); }
 
-Mesh Decal(const char* texture, float halfSize) {
-    return Turned(SquareFace(halfSize, Textured(texture, 0, kPlainFaces)), kAxisX, -kPi / 2);
+Mesh Decal(const char* texture, float halfSize, FaceFlags flags = kPlainFaces) {
+    return Turned(SquareFace(halfSize, Textured(texture, 0, flags)), kAxisX, -kPi / 2);
 }
 
 // Two crossed blades that reach forward from the muzzle, and a disc for those who look down the barrel.
@@ -114,7 +114,7 @@ void AddEffects(Tree& tree) {
         {"debris1", Shard(1.6f, {50, 46, 42})},
         {"Ricochet", Shard(0.5f, {150, 140, 120})},
         {"ManTrack", Decal("prints.tga", 4)},
-        {"AmmoSh", Decal("ammoshad.tga", 2.5f)},
+        {"AmmoSh", Decal("ammoshad.tga", 2.5f, kPlainFaces | FaceFlag::ColourKeyed)}, // as a person's shadow
         {"blood", Sprite("blood.tga", kPlainFaces)},
         {"stblood", Sprite("blood.tga", kPlainFaces)},
         {"liblood", Decal("pool.tga", 1)},

@@ -136,7 +136,9 @@ void AddShadow(Tree& tree) {
                         const float depth = 1 - 4 * (Square(u - 0.5f) + Square(v - 0.5f));
                         return Pixel{{8, 8, 8}, ToInt<uint8_t>(130 * depth)};
                     }));
-    const Paint paint = Textured("manshad.tga", 0, FaceFlag::DoubleSided | FaceFlag::ColourAsGiven);
+    // Keyed, for a renderer that cannot blend.
+    const Paint paint =
+        Textured("manshad.tga", 0, FaceFlag::DoubleSided | FaceFlag::ColourAsGiven | FaceFlag::ColourKeyed);
     tree.AddModel("manSH", {Turned(SquareFace(4.5f, paint), kAxisX, kPi / 2)});
 }
 

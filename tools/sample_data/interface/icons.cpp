@@ -107,7 +107,10 @@ Drawing MarkerDrawing(std::string_view word) {
         return {Oblong(side, 7, 9, 25, 29, 2), Disc(kPaper, {16, 20}, 4.5f), Stroke(kPaper, {16, 20}, {16, 4}, 3)};
     }
     if (word.ends_with("car")) return {Oblong(side, 9, 4, 23, 28, 5), Oblong(kPaper, 11, 10, 21, 14)};
-    if (word == "playerpos") return {Outline(kPaper, {{16, 2}, {28, 29}, {16, 22}, {4, 29}})};
+    // On a dark plate, or snow would swallow it.
+    if (word == "playerpos") {
+        return {Disc(Faint(kCoal, 210), {16, 16}, 15), Outline(kPaper, {{16, 2}, {28, 29}, {16, 22}, {4, 29}})};
+    }
     if (word == "bombthis") return {Disc(kPaper, {16, 16}, 13), Hoop(kRed, {16, 16}, 11, 4), Disc(kRed, {16, 16}, 5)};
     if (word == "interestingstuff")
         return {Outline(kBrass, {{16, 2}, {29, 16}, {16, 30}, {3, 16}}), Disc(kPaper, {16, 16}, 4)};

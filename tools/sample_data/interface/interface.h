@@ -19,5 +19,7 @@ void AddStories(Tree& tree);
 // The picture behind a level's mission text and results.
 void AddBriefingBackdrop(Tree& tree, int level, std::string_view title);
 void AddMissionMap(Tree& tree, const LevelPlan& plan);
+// Map units, in which every marker is 16 wide, to one of the level's world units.
+float MapScale(const LevelPlan& plan);
 
 } // namespace sample

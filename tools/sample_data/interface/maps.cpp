@@ -22,26 +22,41 @@ constexpr int kCardLeft = 8, kCardTop = 8, kCardRight = 216;
 constexpr int kRowHeight = 16;
 
 // North is up, and an island fills the map. The land is never narrower than the map's 512 columns, or the ground
-// beyond its edge would be painted with its edge's colours drawn out sideways.
+// beyond its edge would be painted with its edge's colours drawn out sideways. An island lies as low as the land's
+// edge allows, so that its north coast keeps clear of the card in the top left corner.
 struct Projection {
     explicit Projection(const Terrain& terrain) {
         const float coast = terrain.Shape().CoastRadius;
         const float reach = coast > 0 ? std::min(1.25f * coast, terrain.HalfSize()) : terrain.HalfSize();
         Scale = std::max(kCentre.Y / reach, kCentre.X / terrain.HalfSize());
+        if (coast > 0) Centre.Y += std::floor(terrain.HalfSize() * Scale - kCentre.Y);
     }
 
-    Point ToMap(Spot spot) const { return {kCentre.X + spot.X * Scale, kCentre.Y - spot.Z * Scale}; }
-    Spot ToLand(Point point) const { return {(point.X - kCentre.X) / Scale, (kCentre.Y - point.Y) / Scale}; }
+    Point ToMap(Spot spot) const { return {Centre.X + spot.X * Scale, Centre.Y - spot.Z * Scale}; }
+    Spot ToLand(Point point) const { return {(point.X - Centre.X) / Scale, (Centre.Y - point.Y) / Scale}; }
 
     float Scale; // map units to one of the world's
+    Point Centre = kCentre;
 };
+
+// The ground meets the sea along the edges of the land's faces. Averaged over about a face, its depth gives the coast
+// and the beach the line of the land's lie rather than the steps of its faces.
+float CoastDepth(const Terrain& terrain, Spot spot) {
+    constexpr int kSteps = 2;
+    const float step = terrain.Shape().CellSize / kSteps;
+    float sum = 0;
+    for (int dz = -kSteps; dz <= kSteps; ++dz) {
+        for (int dx = -kSteps; dx <= kSteps; ++dx) sum += terrain.Ground({spot.X + dx * step, spot.Z + dz * step}).Y;
+    }
+    return sum / Square(2 * kSteps + 1);
+}
 
 Rgb MapColour(const Terrain& terrain, Spot spot) {
     constexpr Rgb kShallows{104, 160, 184}, kDeep{44, 84, 124};
     const float limit = terrain.HalfSize() - 1;
     spot = {std::clamp(spot.X, -limit, limit), std::clamp(spot.Z, -limit, limit)};
-    const float depth = terrain.Ground(spot).Y;
-    return Mix(Mix(LandColour(terrain, spot), kPaper.Colour, 0.2f), Mix(kShallows, kDeep, depth / 60),
+    const float depth = CoastDepth(terrain, spot);
+    return Mix(Mix(LandColour(terrain, spot, depth), kPaper.Colour, 0.2f), Mix(kShallows, kDeep, depth / 60),
                depth / 3 + 0.5f);
 }
 
@@ -115,8 +130,8 @@ Picture Quarter(const Picture& map, int quarter) {
 
 Bytes MatrixFile(const Projection& projection) {
     ByteWriter file;
-    file.Xyz({projection.Scale, 0, kCentre.X});
-    file.Xyz({0, -projection.Scale, kCentre.Y});
+    file.Xyz({projection.Scale, 0, projection.Centre.X});
+    file.Xyz({0, -projection.Scale, projection.Centre.Y});
     file.Xyz({0, 0, 1});
     return file.Data();
 }
@@ -136,6 +151,8 @@ void AddObjectiveCard(Tree& tree, Picture& map, const LevelPlan& plan) {
 }
 
 } // namespace
+
+float MapScale(const LevelPlan& plan) { return Projection(Terrain(plan.Land)).Scale; }
 
 void AddMissionMap(Tree& tree, const LevelPlan& plan) {
     const Terrain terrain(plan.Land);

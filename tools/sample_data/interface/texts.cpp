@@ -6,6 +6,8 @@
 #include "sample_data/levels/levels.h"
 #include "sample_data/media/media.h"
 
+#include <algorithm>
+
 namespace sample {
 namespace {
 
@@ -96,8 +98,17 @@ std::string MapObjects(const LevelPlan& plan) {
     for (const Objective& objective : plan.Objectives) {
         for (const std::string& target : objective.Targets) mark(target, MarkerOf(objective.Goal));
     }
+    // The game draws the player's own marker first, so one that stands at the start would hide it.
+    constexpr float kMarkerWidth = 16;
+    const float scale = MapScale(plan);
+    const auto isAtStart = [&](Spot spot) {
+        const auto near = [&](Spot start) {
+            return Length(Vec3{spot.X - start.X, 0, spot.Z - start.Z}) * scale < kMarkerWidth;
+        };
+        return std::ranges::any_of(plan.TeamAStarts, near) || std::ranges::any_of(plan.TeamBStarts, near);
+    };
     for (const Placement& vehicle : plan.Vehicles) {
-        if (vehicle.Name != "aibird") mark(vehicle.Name, "transport");
+        if (vehicle.Name != "aibird" && !isAtStart(vehicle.Where)) mark(vehicle.Name, "transport");
     }
     if (IsCampaignLevel(plan)) return text;
     mark("flaga", "team1flag");

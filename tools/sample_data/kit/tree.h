@@ -28,6 +28,7 @@ public:
     const Model* FindModel(std::string_view name) const;
     const Picture* FindTexture(std::string_view name) const;
     const std::vector<Named<Picture>>& Textures() const { return TextureList; }
+    const std::vector<Named<Model>>& Models() const { return ModelList; }
 
     // Writes the files, and objects.dat when there are models, into the working directory. Textures only become files
     // when someone has added them as such.

@@ -186,7 +186,8 @@ LevelPlan Citadel() {
                   "swordsmen are slow to notice you and hard to stop once they have. Begin with them, from as far "
                   "off as you can.",
                   "This is the last of it. Take everything you can carry.",
-                  {{"barn.hall", "The governor waits in front of his hall.", {1100, 0.3f, -0.35f}}}},
+                  {{"Officer1.1", "The gate is the only way into the courtyard.", {420, 0.3f, -0.3f}},
+                   {"barn.hall", "The governor waits in front of his hall.", {420, 0.25f, -0.3f}}}},
         .Objectives =
             {{Goal::Defeat, {"eguard.100", "eguard.101"}, "Defeat both swordsmen", "His guard is broken.", "dog1.1"},
              {Goal::Defeat, {"tsar.110"}, "Defeat the governor", "His rule is over."}},

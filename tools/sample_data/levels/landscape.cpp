@@ -1,5 +1,6 @@
 #include "sample_data/levels/landscape.h"
 
+#include "base/fatal.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -72,6 +73,100 @@ void MapAsWater(MeshFace& face, const Mesh& mesh, const std::string& texture) {
     }
 }
 
+// The water over a face that reaches the shore fades out towards the corners that lie on it, so that the sea does not
+// end in a hard line along the faces' edges. Each such face lays the corner of its cell onto a patch of the shore's
+// picture whose opacity runs from none at those corners to full at the others. A patch is as wide as a cell is in
+// the water's texture coordinates, and patches start a whole number of cells apart, so that the ripples of the
+// detail texture, which repeat once a cell, run on across from the faces beside.
+class ShoreWater {
+public:
+    ShoreWater(const Terrain& terrain, std::string texture)
+        : Texture(std::move(texture)), CellSize(terrain.Shape().CellSize),
+          GridVertices(Square(terrain.Shape().Cells + 1)) {
+        if (kWaterRepeat != kCellsAcross * CellSize)
+            FatalError("A cell of the land must be a sixteenth of the water's repeat");
+    }
+
+    bool IsEmpty() const { return Patches.empty(); }
+
+    // False for water that lies wholly off the shore.
+    bool Map(MeshFace& face, const Mesh& mesh) {
+        const auto onShore = [&](int corner) { return corner < GridVertices; };
+        if (std::ranges::none_of(face.Corners, onShore)) return false;
+        float left = std::numeric_limits<float>::max(), top = left;
+        for (const int corner : face.Corners) {
+            left = std::min(left, mesh.Vertices[corner].X);
+            top = std::min(top, mesh.Vertices[corner].Z);
+        }
+        Patch patch;
+        for (const int corner : face.Corners) {
+            const Vec3 at = mesh.Vertices[corner];
+            patch.push_back({ToInt((at.X - left) / CellSize), ToInt((at.Z - top) / CellSize), !onShore(corner)});
+        }
+        const auto found = std::ranges::find(Patches, patch);
+        const int slot = static_cast<int>(found - Patches.begin());
+        if (found == Patches.end()) Patches.push_back(patch);
+        if (slot >= kSlotsAcross * kSlotsAcross) FatalError("The shore has too many kinds of faces");
+
+        face.Texture = Texture;
+        const float slotU = 2.0f * (slot % kSlotsAcross) / kCellsAcross,
+                    slotV = 2.0f * (slot / kSlotsAcross) / kCellsAcross;
+        for (const int corner : face.Corners) {
+            const Vec3 at = mesh.Vertices[corner];
+            face.TexCoords.push_back({slotU + (at.X - left) / kWaterRepeat, slotV + (at.Z - top) / kWaterRepeat});
+        }
+        return true;
+    }
+
+    // Each patch with a margin of a cell on two sides, which goes on from its edges.
+    Picture Painted(Rgb colour) const {
+        constexpr int kTexelsACell = kPictureSize / kCellsAcross;
+        Picture picture(kPictureSize, kPictureSize, {colour, 0});
+        for (size_t slot = 0; slot < Patches.size(); ++slot) {
+            const int firstX = static_cast<int>(slot) % kSlotsAcross * 2 * kTexelsACell;
+            const int firstY = static_cast<int>(slot) / kSlotsAcross * 2 * kTexelsACell;
+            for (int y = 0; y < 2 * kTexelsACell; ++y) {
+                for (int x = 0; x < 2 * kTexelsACell; ++x) {
+                    const float u = std::min((x + 0.5f) / kTexelsACell, 1.0f),
+                                v = std::min((y + 0.5f) / kTexelsACell, 1.0f);
+                    picture.At(firstX + x, firstY + y).Alpha = ToInt<uint8_t>(255 * OpacityIn(Patches[slot], u, v));
+                }
+            }
+        }
+        return picture;
+    }
+
+private:
+    struct Corner {
+        int Column = 0, Row = 0; // within the cell, 0 or 1
+        bool Offshore = false;
+        friend bool operator==(const Corner&, const Corner&) = default;
+    };
+    using Patch = std::vector<Corner>;
+
+    // A triangle's opacity at (u, v) of its cell, from the plane through its three corners.
+    static float OpacityIn(const Patch& patch, float u, float v) {
+        const Vec3 a{static_cast<float>(patch[0].Column), static_cast<float>(patch[0].Row), 0};
+        const Vec3 b{static_cast<float>(patch[1].Column), static_cast<float>(patch[1].Row), 0};
+        const Vec3 c{static_cast<float>(patch[2].Column), static_cast<float>(patch[2].Row), 0};
+        const float area = Cross(b - a, c - a).Z;
+        const Vec3 p{u, v, 0};
+        const float shareB = Cross(p - a, c - a).Z / area, shareC = Cross(b - a, p - a).Z / area;
+        const float shareA = 1 - shareB - shareC;
+        const float opacity = shareA * patch[0].Offshore + shareB * patch[1].Offshore + shareC * patch[2].Offshore;
+        return std::clamp(opacity, 0.0f, 1.0f);
+    }
+
+    static constexpr int kPictureSize = 256;
+    static constexpr int kCellsAcross = 16; // cells to one repeat of the water's texture
+    static constexpr int kSlotsAcross = kCellsAcross / 2;
+
+    std::string Texture;
+    float CellSize;
+    int GridVertices;
+    std::vector<Patch> Patches;
+};
+
 } // namespace
 
 void AddLandTextures(Tree& tree) {
@@ -87,11 +182,21 @@ void AddLandscape(Tree& tree, std::string_view name, const Terrain& terrain, Sky
         tree.AddTexture(TileName(name, tile), PaintTile(terrain, tile, light));
     }
     const std::string water = TileName(name, kTilesAcross * kTilesAcross);
-    tree.AddTexture(water, Mottled(32, Tinted({20, 70, 120}, light), Tinted({40, 104, 150}, light), 4, 6));
+    // Of one colour, as the shore's picture cannot follow blotches; the ripples of its detail texture give it life.
+    const Rgb waterColour = Tinted({30, 87, 135}, light);
+    tree.AddTexture(water, PaintPicture(32, 32, [&](float, float) { return waterColour; }));
 
     Mesh mesh = terrain.Faces();
+    ShoreWater shore(terrain, TileName(name, kTilesAcross * kTilesAcross + 1));
     for (MeshFace& face : mesh.Faces) {
-        face.Alpha == 255 ? MapOntoTile(face, mesh, name, terrain.HalfSize()) : MapAsWater(face, mesh, water);
+        if (face.Alpha == 255) {
+            MapOntoTile(face, mesh, name, terrain.HalfSize());
+        } else if (!shore.Map(face, mesh)) {
+            MapAsWater(face, mesh, water);
+        }
+    }
+    if (!shore.IsEmpty()) {
+        tree.AddTexture(TileName(name, kTilesAcross * kTilesAcross + 1), shore.Painted(waterColour));
     }
     // The game draws them in this order, and every change of texture costs.
     std::ranges::stable_sort(mesh.Faces, {}, &MeshFace::Texture);
@@ -105,12 +210,13 @@ void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float
     script.Call("ZOLSetLandscape", name, DomeOf(sky, horizon), 0, viewDistance);
 }
 
-Rgb LandColour(const Terrain& terrain, Spot spot) {
+Rgb LandColour(const Terrain& terrain, Spot spot) { return LandColour(terrain, spot, terrain.Ground(spot).Y); }
+
+Rgb LandColour(const Terrain& terrain, Spot spot, float depth) {
     const LandShape& shape = terrain.Shape();
     const Ground& ground = kGrounds[static_cast<int>(shape.Climate)];
     const float u = spot.X / (2 * terrain.HalfSize()) + 0.5f, v = spot.Z / (2 * terrain.HalfSize()) + 0.5f;
     const float patch = CloudNoise(u, v, 24, shape.Seed + 1);
-    const float depth = terrain.Ground(spot).Y;
     const Vec3 normal = terrain.Normal(spot);
 
     Rgb colour = Mix(ground.Dark, ground.Light, 2 * patch - 0.5f);

@@ -16,7 +16,9 @@ void AddLandscape(Tree& tree, std::string_view name, const Terrain& terrain, Sky
 void SetUpLandscape(ScriptBuilder& script, std::string_view name, Sky sky, float viewDistance,
                     Horizon horizon = Horizon::Haze);
 
-// The land by day as seen from above, without the water over it.
+// The land by day as seen from above, without the water over it. Its sand and its darkening under water go by the
+// depth, which is the ground's unless another is given.
 Rgb LandColour(const Terrain& terrain, Spot spot);
+Rgb LandColour(const Terrain& terrain, Spot spot, float depth);
 
 } // namespace sample

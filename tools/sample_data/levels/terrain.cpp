@@ -83,18 +83,25 @@ bool Terrain::IsWet(const Triangle& triangle) const {
 }
 
 // The game allows three faces at an edge: two of land and one of water. So a shore must have dry land behind it, and
-// spits and reefs too thin for that are sunk. What is left of the shore lies exactly at sea level.
+// spits and reefs too thin for that are sunk. What is left of the shore lies exactly at sea level, and so would a dry
+// face whose corners all touch water: that is a spit too, a flat tooth of sand.
 void Terrain::ShapeShores() {
     const std::vector<Triangle> triangles = Triangles();
     for (bool settled = false; !settled;) {
+        std::vector<bool> byWater(Vertices.size());
+        for (const Triangle& triangle : triangles) {
+            if (IsWet(triangle))
+                for (const int vertex : triangle) byWater[vertex] = true;
+        }
         std::vector<bool> byDryLand(Vertices.size());
         std::set<std::pair<int, int>> shoreEdges;
         std::vector<int> sinking;
         for (const Triangle& triangle : triangles) {
+            const bool reachesInland = std::ranges::any_of(triangle, [&](int vertex) { return !byWater[vertex]; });
             for (int i = 0; i < 3; ++i) {
                 const int from = triangle[i], to = triangle[(i + 1) % 3];
                 if (!IsWet(triangle)) {
-                    byDryLand[from] = true;
+                    if (reachesInland) byDryLand[from] = true;
                 } else if (!IsDeep(from) && !IsDeep(to) && !shoreEdges.insert(std::minmax(from, to)).second) {
                     sinking.push_back(from);
                 }

@@ -29,31 +29,79 @@ size_t MostCacheBytes(const Tree& tree) {
     return bytes;
 }
 
-// The weather is drawn without the colour key, so the clear parts of its twins would show as black.
-Picture TwinOf(std::string_view name, Picture picture) {
-    if (name != kSnowTexture && name != kRainTexture && name != kBubbleTexture) return picture;
-    for (Pixel& pixel : picture.Pixels) pixel.Alpha = 255;
+// The textures of the faces that pass the test.
+template <typename Test>
+std::vector<std::string> TexturesOfFaces(const Tree& tree, Test test) {
+    std::vector<std::string> names;
+    for (const auto& [name, model] : tree.Models()) {
+        for (const MeshFace& face : model.Shape.Faces) {
+            if (test(face) && std::ranges::find(names, face.Texture) == names.end()) names.push_back(face.Texture);
+        }
+    }
+    return names;
+}
+
+bool IsAmong(std::string_view name, const std::vector<std::string>& names) {
+    return std::ranges::any_of(names, [&](const std::string& other) { return EqualsNoCase(name, other); });
+}
+
+struct TwinNeeds {
+    std::vector<std::string> Keyed, Detailed;
+};
+
+// The 8-bit renderer neither blends nor adds detail textures. The weather is drawn without the colour key, so the
+// clear parts of its twins would show as black. A keyed picture that fades out, such as a shadow, keeps what is at
+// least half as opaque as its most opaque part. A picture with a detail texture over it, such as the land's, gets a
+// coarse grain of its own, or it would show as even patches of colour.
+Picture TwinOf(std::string_view name, Picture picture, const TwinNeeds& needs) {
+    if (name == kSnowTexture || name == kRainTexture || name == kBubbleTexture) {
+        for (Pixel& pixel : picture.Pixels) pixel.Alpha = 255;
+    } else if (picture.HasAlpha() && IsAmong(name, needs.Keyed)) {
+        uint8_t most = 0;
+        for (const Pixel& pixel : picture.Pixels) most = std::max(most, pixel.Alpha);
+        for (Pixel& pixel : picture.Pixels) pixel.Alpha = 2 * pixel.Alpha >= most ? 255 : 0;
+    } else if (IsAmong(name, needs.Detailed)) {
+        constexpr float kGrain = 0.16f;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                Rgb& colour = picture.At(x, y).Colour;
+                colour = Brighten(colour, 1 + kGrain * (WhiteNoise(x, y, 5) - 0.5f));
+            }
+        }
+    }
     return picture;
+}
+
+std::vector<Named<Picture>> Twins(const Tree& tree) {
+    const TwinNeeds needs{
+        .Keyed = TexturesOfFaces(tree, [](const MeshFace& face) { return face.Flags.Has(FaceFlag::ColourKeyed); }),
+        .Detailed = TexturesOfFaces(tree, [](const MeshFace& face) { return DetailSlotOf(face.Flags) != 0; })};
+    std::vector<Named<Picture>> twins;
+    for (const auto& [name, picture] : tree.Textures()) twins.push_back({name, TwinOf(name, picture, needs)});
+    return twins;
 }
 
 } // namespace
 
 void AddTextureFiles(Tree& tree) {
-    const Palette palette(tree.Textures());
+    // The palette is made for the twins, so that each of their colours has its entry.
+    const std::vector<Named<Picture>> twins = Twins(tree);
+    const Palette palette(twins);
     tree.AddFile("PICS\\d3dpal.bmp", palette.BmpFile(Picture(4, 4)));
 
     ByteWriter directory;
     directory.U32(static_cast<uint32_t>(tree.Textures().size()));
     Bytes cache(kCacheDirectorySize);
     cache.reserve(MostCacheBytes(tree));
-    for (const auto& [name, picture] : tree.Textures()) {
+    for (size_t i = 0; i < tree.Textures().size(); ++i) {
+        const auto& [name, picture] = tree.Textures()[i];
         if (!IsTextureSide(picture.Width) || !IsTextureSide(picture.Height)) {
             FatalError("The texture %s is %d x %d", name.c_str(), picture.Width, picture.Height);
         }
         const ::Picture texels = TrueColour(picture);
         // The game finds every picture in the cache, so the large ones are not written twice.
         if (picture.Width < kLargestSide) tree.AddFile("24bits\\" + name, EncodeTga(texels));
-        tree.AddFile("8bits\\" + std::string(BeforeDot(name)) + ".bmp", palette.BmpFile(TwinOf(name, picture)));
+        tree.AddFile("8bits\\" + std::string(BeforeDot(name)) + ".bmp", palette.BmpFile(twins[i].Value));
 
         directory.Text(name, kTextureNameSize);
         directory.U32(static_cast<uint32_t>(cache.size()));
