@@ -1,6 +1,7 @@
 // Levels won and lost in the game's own frame loop, by input alone.
 #include "actors/persons/red.h"
 #include "actors/weapons/hand_weapons.h"
+#include "base/text.h"
 #include "game/flow/level.h"
 #include "game/interface/briefing/mission_map.h"
 #include "game/session/session.h"
@@ -9,17 +10,20 @@
 #include "script/ai/ai_list.h"
 #include "script/ai/senses.h"
 #include "support/play.h"
+#include "support/world_state.h"
 #include "world/hierarchy.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-// Until the level ends, or five minutes of its time have passed. The frames move the camera but are not drawn.
+// Until the level ends, or five minutes of its time have passed. The frames move the camera but are not drawn. The
+// world's digest at the end is kept with the test's results, where two runs can be compared.
 void PlayOut(Play& play, const std::function<PlayerInput()>& player) {
     RenderFuncs.RenderFrameFunc = [] {};
     while (gPacketCounter < SecondsToTicks(300) && play.Frame(player()) == PassResult::Playing) {
     }
+    testing::Test::RecordProperty("world", Format("%016llx", static_cast<unsigned long long>(WorldDigest())));
 }
 
 TEST(FirstLevel, IsWonOnFootAndByCar) {
