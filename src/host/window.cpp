@@ -23,7 +23,15 @@ bool Complain(const char* what) {
 }
 
 bool NoDisplay() {
-    std::fputs("There is no display. Start the game from a desktop, or set DISPLAY to one.\n", stderr);
+    const char* named = SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : SDL_getenv("WAYLAND_DISPLAY");
+    if (named) {
+        std::fprintf(stderr,
+                     "The display %s cannot be opened. Start the game from a desktop, or set DISPLAY to one "
+                     "that runs.\n",
+                     named);
+    } else {
+        std::fputs("There is no display. Start the game from a desktop, or set DISPLAY to one.\n", stderr);
+    }
     return false;
 }
 
@@ -35,7 +43,10 @@ bool StartVideo() {
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Complain("Cannot reach the display");
+    // An X display that cannot be opened would otherwise send SDL on to Wayland, which complains of its own setup.
+    const bool onlyX = !driverChosen && !SDL_getenv("WAYLAND_DISPLAY");
+    if (onlyX) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return onlyX ? NoDisplay() : Complain("Cannot reach the display");
     HasScreen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
     return HasScreen || driverChosen || NoDisplay();
 }

@@ -24,23 +24,30 @@ std::vector<int> OpenLevels(const MenuState& state) {
     return levels;
 }
 
-// The first line of the level's title file, where the tree has one.
-std::string MissionTitle(int level) {
-    const std::optional<Bytes> file = host::ReadFile(Format("LEVEL%d\\title.txt", level));
-    if (!file) return "";
-    std::string_view text = AsText(*file);
-    return std::string(GetToken(text, "\r\n"));
+// The first level of the tree that is not open yet.
+std::optional<int> NextClosedLevel(const std::vector<int>& open) {
+    for (int level = open.empty() ? 1 : open.back() + 1; level <= kLastCampaignLevel; ++level) {
+        if (LevelExists(level)) return level;
+    }
+    return std::nullopt;
 }
 
 Page LevelsPage(Menu& menu) {
     Page page{"Start a level"};
-    for (const int level : OpenLevels(menu.State)) {
+    const std::vector<int> open = OpenLevels(menu.State);
+    for (const int level : open) {
         Item& item = page.Items.emplace_back(Action(Format("Level %d", level), [&menu, level] {
             menu.State.PlayInfo.Level = static_cast<uint8_t>(level);
             menu.Finish(MenuResult::StartLevel);
         }));
-        item.Value = MissionTitle(level);
+        item.Value = LevelTitle(level);
         if (menu.State.LevelsDone[level - 1]) item.Value += item.Value.empty() ? "won" : ", won";
+    }
+    if (const std::optional<int> closed = NextClosedLevel(open)) {
+        page.Items.push_back(Note(Format("Level %d", *closed),
+                                  Format("opens when level %d is won, and each level after it when the one before "
+                                         "it is won",
+                                         *closed - 1)));
     }
     return page;
 }
@@ -95,6 +102,13 @@ bool CanContinue() {
 }
 
 bool LevelExists(int level) { return host::FolderExists(Format("LEVEL%d", level)); }
+
+std::string LevelTitle(int level) {
+    const std::optional<Bytes> file = host::ReadFile(Format("LEVEL%d\\title.txt", level));
+    if (!file) return "";
+    std::string_view text = AsText(*file);
+    return std::string(GetToken(text, "\r\n"));
+}
 
 Page MainPage(Menu& menu) {
     Page page{"Varnok"};

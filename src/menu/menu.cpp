@@ -9,15 +9,39 @@ namespace menu {
 
 using host::Key;
 
+namespace {
+
+// The chosen mode goes into bytes of the options chunk that the game leaves alone and writes back as they are, since
+// the game may start with a renderer that cannot show it. 0: the mode in use is the chosen one.
+constexpr size_t kChosenWidthByte = 21, kChosenBppByte = 23;
+
+uint16_t StoredChoice(const OptionsRecord& options, size_t at, uint16_t inUse) {
+    const uint16_t stored = static_cast<uint16_t>(options.Stored[at] | options.Stored[at + 1] << 8);
+    return stored ? stored : inUse;
+}
+
+void StoreChoice(OptionsRecord& options, size_t at, uint16_t chosen, uint16_t inUse) {
+    const uint16_t stored = chosen == inUse ? 0 : chosen;
+    options.Stored[at] = static_cast<uint8_t>(stored);
+    options.Stored[at + 1] = static_cast<uint8_t>(stored >> 8);
+}
+
+} // namespace
+
 Menu::Menu()
     : State(ReadMenuState(kMenuInfoFile)), InvertMouse(ReadInvertMouseSetting().value_or(false)),
-      Network(State.PlayInfo), Address(AddressText(Network)), ChosenWidth(State.Options.ScreenResX),
-      ChosenBpp(State.Options.BPP), StoredState(State), StoredInvertMouse(InvertMouse), Builder(MainPage) {
+      Network(State.PlayInfo), Address(AddressText(Network)),
+      ChosenWidth(StoredChoice(State.Options, kChosenWidthByte, State.Options.ScreenResX)),
+      ChosenBpp(StoredChoice(State.Options, kChosenBppByte, State.Options.BPP)), StoredState(State),
+      StoredInvertMouse(InvertMouse), Builder(MainPage) {
     Rebuild();
 }
 
 void Menu::Store() const {
-    if (State != StoredState) WriteMenuState(kMenuInfoFile, State);
+    MenuState state = State;
+    StoreChoice(state.Options, kChosenWidthByte, ChosenWidth, state.Options.ScreenResX);
+    StoreChoice(state.Options, kChosenBppByte, ChosenBpp, state.Options.BPP);
+    if (state != StoredState) WriteMenuState(kMenuInfoFile, state);
     if (InvertMouse != StoredInvertMouse) WriteInvertMouseSetting(InvertMouse);
 }
 

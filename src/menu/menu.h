@@ -33,7 +33,8 @@ public:
     // What the network pages edit. It reaches State only when a game starts, since a running game reads that.
     PlayInfoRecord Network;
     std::string Address;
-    // The screen mode as the player chose it. A renderer that cannot show it leaves it for the next that can.
+    // The screen mode as the player chose it. A renderer that cannot show it leaves it for the next that can, in this
+    // run and the later ones.
     uint16_t ChosenWidth, ChosenBpp;
     // Which of the two tables the page of keys shows.
     bool ShowsGameKeys = false;

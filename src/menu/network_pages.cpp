@@ -55,7 +55,9 @@ void StartGame(Menu& menu, MenuResult result) {
 Alternatives<uint8_t> NetworkLevels() {
     Alternatives<uint8_t> levels;
     for (int level = kFirstNetworkLevel; level <= UINT8_MAX; ++level) {
-        if (LevelExists(level)) levels.emplace_back(level, std::to_string(level));
+        if (!LevelExists(level)) continue;
+        const std::string title = LevelTitle(level);
+        levels.emplace_back(level, title.empty() ? std::to_string(level) : title);
     }
     return levels;
 }

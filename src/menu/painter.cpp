@@ -12,10 +12,11 @@ using host::Rect;
 constexpr int kWidth = 960, kHeight = 720;
 constexpr int kMargin = 60, kPadding = 16;
 constexpr int kTitleBaseline = 104, kRuleTop = 128, kHintBaseline = 700;
-constexpr int kFirstRowTop = 150, kRowHeight = 40, kRowWidth = 590, kRowBaseline = 29;
+// The value column leaves room between its arrows for the longest value, "Direct3D hardware".
+constexpr int kFirstRowTop = 150, kRowHeight = 40, kRowWidth = 630, kRowBaseline = 29;
 constexpr Rect kValueColumn{kMargin + 270, 0, kMargin + kRowWidth - kPadding, 0};
 constexpr int kNoteLeft = kValueColumn.Left, kNoteLineHeight = 17, kNoteBaseline = 26;
-constexpr Rect kPictureArea{kWidth - kMargin - 240, kFirstRowTop, kWidth - kMargin, kFirstRowTop + 180};
+constexpr Rect kPictureArea{kWidth - kMargin - 200, kFirstRowTop, kWidth - kMargin, kFirstRowTop + 150};
 
 constexpr Rgb kTop{12, 18, 34}, kBottom{34, 52, 58}, kAccent{235, 160, 70};
 constexpr Rgb kInk{215, 222, 226}, kFaintInk{140, 156, 164}, kSelectedInk{16, 20, 30};

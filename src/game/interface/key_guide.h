@@ -23,7 +23,7 @@ constexpr KeyUse kGameKeys[] = {
     {"Esc", "menu; leaves a briefing or a video"},
     {"Space", "next page of a briefing; goes on from a level's result"},
     {"Tab", "mission map"},
-    {"`", "scores, in a network game"},
+    {"` (left of 1)", "scores, in a network game"},
     {"F1, F2, F3, F4", "first person, from behind, from the front, from a fixed angle"},
     {"F9", "orbit: Del and PgDn turn, Home and End tilt, Ins and PgUp change the distance"},
     {"F12", "screenshot, as shotN.tga in the data tree"},

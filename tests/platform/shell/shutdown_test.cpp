@@ -81,6 +81,14 @@ TEST(ShutdownDeathTest, WithoutAWindowOrAKeyboardTheProgramFails) {
     EXPECT_EXIT(runWithoutDisplay(), ExitedWithCode(1),
                 AllOf(HasSubstr("Start the game from a desktop, or set DISPLAY"), Not(HasSubstr("XDG_RUNTIME_DIR")),
                       Not(HasSubstr("offscreen"))));
+    const auto runWithAbsentDisplay = [] {
+        MergeOutput();
+        for (const char* name : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}) unsetenv(name);
+        setenv("DISPLAY", ":4093", 1); // no server has this number
+        std::exit(WinMain(""));
+    };
+    EXPECT_EXIT(runWithAbsentDisplay(), ExitedWithCode(1),
+                AllOf(HasSubstr("The display :4093 cannot be opened"), Not(HasSubstr("XDG_RUNTIME_DIR"))));
     host::InputHardware.Available = false;
     EXPECT_EXIT(runWith("offscreen"), ExitedWithCode(1), HasSubstr("Error:InitInput() failed"));
 }

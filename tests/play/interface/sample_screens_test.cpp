@@ -2,6 +2,7 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "game/flow/display.h"
+#include "host/clock.h"
 #include "host/files.h"
 #include "platform/render/texture_cache.h"
 #include "sample_data/figures/figures.h"
@@ -198,6 +199,28 @@ TEST(SampleScreens, TheSeaFadesOutTowardsTheShoreWithItsRipplesUnbroken) {
 }
 
 // The last column of the text window reaches into the portrait, which leaves that much of its left edge clear.
+// A hint stays as long as its voice lasts, which must leave time to read it. The box keeps the time of the real
+// clock, not the ticks': a slow frame only lengthens its fading.
+TEST(SampleScreens, AHintStaysLongEnoughToBeRead) {
+    constexpr double kReadingSpeed = 12; // characters a second
+    const std::string hint = sample::Level1().Story.Opening;
+    Play play(1);
+    WatchRealScreen();
+    const auto isShown = [&] {
+        ClearDrawn();
+        play.Run(1);
+        DisplayWorld();
+        return DrawnText().find("press 2 to draw") != std::string::npos;
+    };
+    int ticks = 0;
+    while (ticks < 400 && !isShown()) ++ticks;
+    ASSERT_LT(ticks, 400) << "the hint never came";
+    const double start = host::Now(), readingTime = hint.size() / kReadingSpeed;
+    bool stays = true;
+    for (int frame = 0; frame < 100'000 && stays && host::Now() - start < readingTime; ++frame) stays = isShown();
+    EXPECT_TRUE(stays) << "gone after " << host::Now() - start << " s";
+}
+
 TEST(SampleScreens, ALongLineOfAHintKeepsClearOfThePortrait) {
     Play play(1);
     WatchRealScreen();

@@ -39,16 +39,17 @@ protected:
     MenuState State;
 };
 
-// Going up from the first item reaches the last, which on every page but the main one is "Back".
+// Going up from the first item reaches the last, which on every page but the main one is "Back". Above it, while a
+// level of the tree is not open, stands the note that says when it opens.
 TEST_F(MenuPages, OffersTheLevelsThatAreWonAndTheNext) {
-    EXPECT_EQ(Run("\33\n^^\n"), StartLevel) << "there is no game for Esc to go back to";
+    EXPECT_EQ(Run("\33\n^^^\n"), StartLevel) << "there is no game for Esc to go back to";
     EXPECT_EQ(State.PlayInfo.Level, 1);
     EditMenuState([](MenuState& state) { state.LevelsDone[0] = state.LevelsDone[1] = 255; });
-    Run("\n^^\n");
+    Run("\n^^^\n");
     EXPECT_EQ(State.PlayInfo.Level, 3);
     EditMenuState([](MenuState& state) { state.LevelsDone.fill(1); });
     Run("\n^^\n");
-    EXPECT_EQ(State.PlayInfo.Level, 4) << "the last that has a folder";
+    EXPECT_EQ(State.PlayInfo.Level, 4) << "the last that has a folder, with no note after it";
 }
 
 TEST_F(MenuPages, OffersOnlySlotsThatHoldAGame) {
@@ -85,6 +86,13 @@ TEST_F(MenuPages, OptionsKeepToWhatTheRendererHas) {
     Run("^^^^\nvvvvvvvv<\33vvv\n");
     EXPECT_EQ(std::tuple(State.Options.Renderer, State.Options.ScreenResX, State.Options.ScreenResY),
               std::tuple(RendererKind::Glide, 640, 480));
+
+    LoadMenuInfo(); // as a game in Glide does
+    SaveMenuInfo();
+    Run("^^^^\nvvvvvvvv>\33vvv\n");
+    EXPECT_EQ(std::tuple(State.Options.Renderer, State.Options.ScreenResX, State.Options.ScreenResY),
+              std::tuple(RendererKind::Direct3DHardware, 1024, 768))
+        << "nor does a game played in between";
 }
 
 TEST_F(MenuPages, TheMouseChoosesTheRowThatItIsOn) {

@@ -19,7 +19,7 @@ bool IsLetterable(int code) { return (code > ' ' && code < 127) || code > 160; }
 Picture Glyph(int code) {
     constexpr int kBaseline = 12;
     Picture cell(kCell, kCell, kNone);
-    if (code == 0) return Picture(kCell, kCell, Faint(kCoal, 190)); // the backing of the text boxes
+    if (code == 0) return Picture(kCell, kCell, Faint(kCoal, 235)); // the backing of the text boxes
     if (code == TextCode::kOpenObjective) Draw(cell, CheckBox(false));
     if (code == TextCode::kDoneObjective) Draw(cell, CheckBox(true));
     if (IsLetterable(code)) {

@@ -132,9 +132,9 @@ std::vector<Named<std::string>> SpokenLines(const LevelPlan& plan) {
 void AddLevelFiles(Tree& tree, const LevelPlan& plan) {
     AddMissionMap(tree, plan);
     tree.AddText(LevelPath(plan, "mobjs.dat"), MapObjects(plan));
+    tree.AddText(LevelPath(plan, "title.txt"), plan.Story.Title); // for the menu's lists of levels
     if (!IsCampaignLevel(plan)) return;
     AddBriefingBackdrop(tree, plan.Number, plan.Story.Title);
-    tree.AddText(LevelPath(plan, "title.txt"), plan.Story.Title); // for the menu's list of levels
     tree.AddText(LevelPath(plan, "mission.dat"), InAllLanguages(MissionText(plan)));
     tree.AddText(LevelPath(plan, "endbrf.dat"), InAllLanguages(ResultTemplate(plan)));
     tree.AddText(LevelPath(plan, "brief.dat"), FlyThrough(plan));

@@ -75,8 +75,8 @@ LevelPlan ShoreBattery() {
                   Emplaced("batlshig.111", {750, 1600}, kEast)},
         .Story = {"The Shore Battery",
                   "Their fleet lies at anchor under its own coastal guns. Take the battery from the land side and "
-                  "turn the guns on the two warships.\n\nWatch where a shell falls, and raise the barrel for the "
-                  "next. Press E to get in; a gun is reloaded whenever you do.",
+                  "turn the guns on the two warships.\n\nWatch where a shell falls, and raise the barrel with the "
+                  "mouse or the Up arrow for the next. Press E to get in; a gun is reloaded whenever you do.",
                   "The battery is at the end of this road.",
                   {{"gggun", "These guns reach across the whole bay.", {200, 0.3f, -0.2f}},
                    {"batlshia.110", "Sink this ship and the one behind it.", {900, 0.5f, -0.25f}}}},
@@ -120,8 +120,8 @@ LevelPlan Airfield() {
                   Sentry("vakt1.1", {380, 1700}, kSouth), Patrol("vakt2.2", Circuit({{500, 2100}, 90}))},
         .Story = {"Open Skies",
                   "Their aircraft refuel at the north end of the island, under the cover of one gun. Silence it and "
-                  "burn the fuel.\n\nGo by road, or take an aeroplane: give it full power down the strip, then pull "
-                  "up gently. The jump key drops a bomb.",
+                  "burn the fuel.\n\nGo by road, or take an aeroplane: hold W for full power down the strip, then "
+                  "pull up gently with the mouse or the Up arrow. Space drops a bomb.",
                   "Supplies are coming down now. Drive or fly, as you like.",
                   {{"plane", "The fighter and the bomber are ready.", {240, 2.5f, -0.25f}},
                    {"fueltank.100", "Here is their fuel. The gun stands just south of it.", {520, 0.4f, -0.4f}}}},

@@ -130,7 +130,7 @@ LevelPlan HighRoad() {
         .Story = {"The High Road",
                   "Only an airship can reach the citadel, and one is moored beyond the pass. A bunker and a field "
                   "gun command the road to it.\n\nThe bunker needs a rocket. The gun has no armour to speak of: stop "
-                  "well short of it and use the rifle with the scope.",
+                  "well short of it and use the rifle with the scope: 4, and 4 again to look through it.",
                   "Do not drive up to the bunker. It sees a long way.",
                   {{"BunkerS.100", "The bunker guards the first bend.", {300, 0.4f, -0.25f}},
                    {"tower.goal", "The airship waits by this mast.", {800, -0.3f, -0.25f}}}},

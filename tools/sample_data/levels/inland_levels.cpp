@@ -96,7 +96,7 @@ LevelPlan LightsOut() {
         .Story = {"Lights Out",
                   "Three of our friends are held behind the old tower north of the village. The key to their chains "
                   "lies at the door of the inn.\n\nThe warders stand under the lamps, where a rifle with a scope can "
-                  "find them. Press its key a second time to look through it.",
+                  "find them. Press 4 to draw it, and 4 again to look through its scope.",
                   "It is a dark night. Watch the lamps, and you will see them first.",
                   {{"cottage.inn", "The key lies in front of this inn."},
                    {"tower.goal", "Two warders guard the tower. Mind the prisoners."}}},

@@ -91,6 +91,7 @@ LevelPlan Level128() {
         .Vehicles = Vehicles(),
         .Walls = {{{-160, -1180}, {160, -1180}}, {{160, 1180}, {-160, 1180}}},
         .Groves = {{"pine", {{0, 0}, 3400}, 110}, {"oak", {{900, -1800}, 1100}, 20}},
+        .Story = {.Title = "The Two Camps"},
     };
 }
 

@@ -30,7 +30,7 @@ struct LevelPlan {
     std::vector<Grove> Groves;
     std::vector<Post> Posts;
 
-    // A network level has none of these.
+    // A network level has only a title.
     sample::Story Story;
     std::vector<Objective> Objectives;
     const char* ClosingFilm = nullptr;

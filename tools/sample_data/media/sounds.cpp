@@ -3,6 +3,8 @@
 #include "sample_data/media/media.h"
 #include "sample_data/media/recipes.h"
 
+#include <algorithm>
+
 namespace sample {
 namespace {
 
@@ -165,8 +167,12 @@ void AddSounds(Tree& tree) {
 }
 
 // The game shows a line for half as many sample times as its voice has bytes, so the samples must have two each.
+// The murmur is quicker than a newcomer reads, so the voice ends in silence until the text has had time to be read.
 void AddSpokenLine(Tree& tree, std::string_view name, std::string_view text, float pitch) {
-    tree.AddFile("SOUNDS\\DIALOGUE\\" + std::string(name) + ".WAV", EncodeWave(Murmur(text, pitch), 16));
+    constexpr float kReadingSpeed = 10; // characters a second
+    Samples voice = Murmur(text, pitch);
+    voice.resize(std::max(voice.size(), static_cast<size_t>(text.size() / kReadingSpeed * kSampleRate)));
+    tree.AddFile("SOUNDS\\DIALOGUE\\" + std::string(name) + ".WAV", EncodeWave(voice, 16));
 }
 
 } // namespace sample
