@@ -2,9 +2,9 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "game/flow/display.h"
-#include "host/clock.h"
 #include "host/files.h"
 #include "platform/render/texture_cache.h"
+#include "platform/shell/timer.h"
 #include "sample_data/figures/figures.h"
 #include "sample_data/levels/landscape.h"
 #include "sample_data/levels/levels.h"
@@ -215,10 +215,11 @@ TEST(SampleScreens, AHintStaysLongEnoughToBeRead) {
     int ticks = 0;
     while (ticks < 400 && !isShown()) ++ticks;
     ASSERT_LT(ticks, 400) << "the hint never came";
-    const double start = host::Now(), readingTime = hint.size() / kReadingSpeed;
+    // The game's clock is the test's, a tick's time for each tick run.
+    const double start = GetTime(), readingTime = hint.size() / kReadingSpeed;
     bool stays = true;
-    for (int frame = 0; frame < 100'000 && stays && host::Now() - start < readingTime; ++frame) stays = isShown();
-    EXPECT_TRUE(stays) << "gone after " << host::Now() - start << " s";
+    while (stays && GetTime() - start < readingTime) stays = isShown();
+    EXPECT_TRUE(stays) << "gone after " << GetTime() - start << " s";
 }
 
 TEST(SampleScreens, ALongLineOfAHintKeepsClearOfThePortrait) {
