@@ -20,6 +20,9 @@ enum class WeaponType {
     HeavyTankGun,
     AircraftGun,
     Artillery,
+    // Lighter rows for the guards of a level that a newcomer must be able to live through (LevelPlan::GuardWeapons).
+    GuardPistol,
+    GuardRifle,
     Count,
 };
 

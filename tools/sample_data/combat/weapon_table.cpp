@@ -34,6 +34,8 @@ constexpr Weapon kWeapons[] = {
     {"HeavyTankGun", 28, 2.6f, 400, "shell", 45},
     {"AircraftGun", 55, 0.12f, 18, "bullet", 12, "wmafire"},
     {"Artillery", 30, 3, 350, "shell", 70},
+    {"GuardPistol", 40, 0.5f, 12, "bullet", 3, "wgufire"},
+    {"GuardRifle", 50, 1, 20, "bullet", 7, "wrifire"},
 };
 static_assert(std::size(kWeapons) == static_cast<size_t>(WeaponType::Count));
 

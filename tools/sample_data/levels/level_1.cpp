@@ -99,6 +99,7 @@ LevelPlan Level1() {
                    {"pine", {{1500, 1600}, 1700}, 50},
                    {"boulder", {{0, 0}, 3600}, 40}},
         .Posts = Garrison(),
+        .GuardWeapons = {{"gun", WeaponType::GuardPistol}, {"rifle1", WeaponType::GuardRifle}},
         .Story = Landing(),
         .Objectives = {{Goal::Defeat,
                         {"Officer1.100", "Officer1.101", "Officer1.102"},
