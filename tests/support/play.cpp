@@ -7,10 +7,12 @@
 #include "host/files.h"
 #include "platform/render/render_funcs.h"
 #include "platform/shell/shutdown.h"
+#include "platform/shell/timer.h"
 #include "support/shell.h"
 #include "world/hierarchy.h"
 #include "world/land_queries.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 
@@ -58,6 +60,13 @@ void InstallStandInLobby(const std::string& tree) {
     host::SetProgramFolder(folder);
 }
 
+// The game's time in this process. Other threads of the game may read it. It starts a second in, as the game's own
+// clock, which counts from the program's start, has always moved by the time a level is played.
+std::atomic<int64_t> TicksRun = 0;
+std::atomic<double> SecondsPassed = 1;
+
+double TestTime() { return static_cast<double>(TicksRun) / kTicksPerSecond + SecondsPassed; }
+
 TickInput ForHero(PlayerInput input) {
     TickInput tick{.PlayerCount = static_cast<uint8_t>(nPlayers())};
     tick.Players[LocalPlayerIndex] = input;
@@ -77,6 +86,7 @@ Play::Play(const PlayOptions& options) {
     const Logged logged;
     SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
     OpenOffscreenShell();
+    if (!options.RealLobby) SetTimeSource(TestTime);
     EditMenuState([&](MenuState& state) { state.PlayInfo.Level = static_cast<uint8_t>(options.Level); });
     if (!options.RealLobby) InstallStandInLobby(Files.Path());
     if (options.Prepare) options.Prepare();
@@ -102,7 +112,10 @@ Play::~Play() {
     ReleaseAll();
     if (fs::exists("programs")) host::FinishProcess(Lobby.Process, 0);
     ShutdownApp();
+    SetTimeSource(nullptr);
 }
+
+void Play::PassTime(double seconds) { SecondsPassed = SecondsPassed + seconds; }
 
 void Play::Place(Vec3 position, Vec3 heading) const {
     constexpr float kBodyHeight = 16;
@@ -126,6 +139,7 @@ Player* Play::Find(ActorType type) {
 }
 
 void Play::Tick(const TickInput& input) {
+    ++TicksRun;
     Send(DP_TICKINPUT, PackTickInput(input));
     DispatchLobbyMessages();
     RunPendingTicks();
@@ -152,6 +166,7 @@ PassResult Play::Frame(PlayerInput input) {
     // The game keeps one record in hand.
     if (CountPendingTicks() == 0) Send(DP_TICKINPUT, PackTickInput(ForHero(input)));
     SendBytes(PackTick(LocalPlayerIndex, ForHero(input)));
+    ++TicksRun;
     const PassResult result = PlayFrame();
     DrainGamePipe();
     return result;

@@ -25,7 +25,7 @@ struct PlayOptions {
     std::string CommandLine = "4711 2";
     // Runs in place of the briefing, which waits for keys and is otherwise left out.
     std::function<void()> Briefing;
-    // The real lobby paces the game in real time; Run, Frame and Send are then of no use.
+    // The real lobby paces the game in real time, on the real clock; Run, Frame and Send are then of no use.
     bool RealLobby = false;
 };
 
@@ -65,6 +65,11 @@ public:
     void SendBytes(ByteSpan bytes);
     // What the game has sent since the last call.
     std::vector<Message> TakeSent();
+
+    // The game's clock is the test's: from its start it moves by a tick's time before each tick that Run, RunAll and
+    // Frame run, and by what a test lets pass here, and by nothing else. So the same test ends in the same world on a
+    // quiet machine and on a busy one. It only moves forward, also from one game of the process to the next.
+    static void PassTime(double seconds);
 
     // What the game has printed inside the calls above. With VARNOK_VERBOSE set, that goes to the terminal instead.
     std::string Output() const;

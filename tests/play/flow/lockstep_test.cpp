@@ -3,6 +3,7 @@
 #include "game/session/lobby_link.h"
 #include "game/session/session.h"
 #include "host/clock.h"
+#include "platform/shell/timer.h"
 #include "support/child.h"
 #include "support/fatal.h"
 #include "support/play.h"
@@ -174,12 +175,15 @@ TEST(LobbyLink, FramesGoOnWithoutTicksWhenTheLobbyDies) {
 
 TEST(LobbyLink, TwentySecondsOfSilenceStopTheSession) {
     Play play(1);
-    const double start = host::Now();
     play.Run(1);
-    EXPECT_EQ(PlayFrame(), PassResult::Playing);
+    play.TakeSent();
+    const double heard = GetTime();
+    for (; !SessionStopped() && GetTime() - heard < 30; Play::PassTime(0.05)) DispatchLobbyMessages();
     EXPECT_EQ(SessionStopCode, SessionStop::Silence);
-    EXPECT_GT(host::Now() - start, 20);
-    EXPECT_THAT(play.TakeSent(), testing::Contains(testing::Field(&Message::Id, DP_KEEPALIVE)).Times(testing::Le(22)));
+    EXPECT_NEAR(GetTime() - heard, 20, 0.1);
+    EXPECT_EQ(PlayFrame(), PassResult::Playing);
+    const auto keepAlive = testing::Field(&Message::Id, DP_KEEPALIVE);
+    EXPECT_THAT(play.TakeSent(), testing::Contains(keepAlive).Times(testing::AllOf(testing::Ge(18), testing::Le(20))));
 }
 
 TEST(Lockstep, TheGameDoesNotSpinWhileItWaitsForTheRealLobby) {

@@ -17,8 +17,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 namespace {
 
 constexpr Vec3 kLake{1300, 0, 100};
@@ -121,7 +119,6 @@ TEST(PlayerCharacter, TheMouseTurnsTheBodyAndTiltsTheEye) {
     EmptyIsland play;
     play.Place(kOpenGround);
     play.Run(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     MouseDeltaX = MouseDeltaY = 5;
     play.Run(1);
     const Vec3 gaze = PartOf(play.Hero(), kRedAim).Dof.R;

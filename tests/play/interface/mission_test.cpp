@@ -8,6 +8,7 @@
 #include "game/interface/interface.h"
 #include "game/interface/results/high_scores.h"
 #include "game/interface/results/mission_stats.h"
+#include "host/clock.h"
 #include "host/controls.h"
 #include "host/files.h"
 #include "platform/media/keyboard.h"
@@ -29,15 +30,17 @@ using Step = std::function<bool()>;
 struct LeftTheLoop {};
 
 // Runs one of the game's own loops, which wait for keys, with a step after each frame until all are done.
-// A loop that the steps do not end themselves is broken out of then.
+// A loop that the steps do not end themselves is broken out of then. The game's time moves by a frame's at each.
 void Steer(const std::function<void()>& loop, std::vector<Step> steps, bool breakOut = false) {
+    constexpr double kFrameSeconds = 1.0 / 60;
     static std::function<void()> afterFrame;
     static const auto renderFrame = RenderFuncs.RenderFrameFunc;
     size_t next = 0;
-    const double deadline = GetTime() + 400;
+    const double deadline = host::Now() + 400;
     afterFrame = [&] {
+        Play::PassTime(kFrameSeconds);
         if (next < steps.size() && steps[next]()) ++next;
-        if ((breakOut && next == steps.size()) || GetTime() > deadline) throw LeftTheLoop{};
+        if ((breakOut && next == steps.size()) || host::Now() > deadline) throw LeftTheLoop{};
     };
     WatchRealScreen();
     RenderFuncs.RenderFrameFunc = [] {

@@ -6,7 +6,6 @@
 #include "game/interface/briefing/mission_map.h"
 #include "game/session/players.h"
 #include "game/session/session.h"
-#include "host/clock.h"
 #include "platform/shell/main_window.h"
 #include "script/ai/ai_list.h"
 #include "script/ai/senses.h"
@@ -59,25 +58,12 @@ float BearingOf(const Project& from, Vec3 point) {
     return Atan2(way.X, way.Z);
 }
 
-// The game weighs mouse motion by the real time since its last look, which it takes once a tick, just after the bot's
-// call. So the bot lets a tick's time pass before it moves the mouse, and weighs the counts by the real time since its
-// own call of the tick before: on a busy machine the wait is longer, the counts fewer, and the turn the one asked for.
-// Where it did not move the mouse the tick before, it takes the wait it has just made and what a tick's work took the
-// last time it knew.
+// The game turns by 1/600 of a radian a count, weighed by the sixtieths of a second since its last look, and never by
+// more than a tick's: that is what the bot's looks, once a tick, are weighed by.
 void MoveMouse(float right, float down, float mostTurn) {
-    constexpr double kGameCountsPerRadian = 600, kLookUnitsPerSecond = 60;
-    static double lastCall = 0, tickWork = 0;
-    static int lastTick = -2;
-    const double start = host::Now();
-    host::Sleep(1.05 / kTicksPerSecond);
-    const double now = host::Now();
-    if (lastTick == gPacketCounter - 1) tickWork = std::max(0.0, start - lastCall);
-    const double interval = lastTick == gPacketCounter - 1 ? now - lastCall : now - start + tickWork;
-    lastCall = now;
-    lastTick = gPacketCounter;
-    const auto countsPerRadian = static_cast<float>(kGameCountsPerRadian / (interval * kLookUnitsPerSecond));
-    MouseDeltaX = ToInt(std::round(std::clamp(right, -mostTurn, mostTurn) * countsPerRadian));
-    MouseDeltaY = ToInt(std::round(std::clamp(down, -mostTurn, mostTurn) * countsPerRadian * AspectFactor));
+    constexpr auto kCountsPerRadian = static_cast<float>(600 / (60 / kTicksPerSecond));
+    MouseDeltaX = ToInt(std::round(std::clamp(right, -mostTurn, mostTurn) * kCountsPerRadian));
+    MouseDeltaY = ToInt(std::round(std::clamp(down, -mostTurn, mostTurn) * kCountsPerRadian * AspectFactor));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST(HandOver, SavesWithAPictureAndLoadsInPlace) {
     DirectStartGame(MenuResult::SaveSlot);
     EXPECT_EQ(host::ReadFile("MENU\\sg_sg1.tga"), picture) << "a refused save keeps the slot's picture";
 
-    host::Sleep(1);
+    Play::PassTime(1);    // the menu does not open again at once
     ScriptMenu("vv\n\n"); // the dead are offered no saving
     EXPECT_EQ(MenuApp(MenuMode::InGame), MenuResult::LoadSlot);
     EXPECT_LT(Distance(play.Body().Position.R, saved), 1);

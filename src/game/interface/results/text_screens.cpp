@@ -7,6 +7,7 @@
 #include "game/interface/interface.h"
 #include "game/interface/results/debrief.h"
 #include "game/interface/results/mission_stats.h"
+#include "host/clock.h"
 #include "platform/media/keyboard.h"
 #include "world/data_files.h"
 #include "world/upcalls.h"
@@ -86,11 +87,13 @@ void DrawTextScreens() {
     gLastShown = gMode;
 }
 
+// The wait is for the screen, so it is counted on the machine's own clock, also where the game's time comes from
+// somewhere else.
 void AwaitTextScreenFrame() {
     constexpr double kFrameSeconds = 1.0 / 60;
     static double lastFrame = 0;
     do {
         ReadKeysAndPump();
-    } while (GetTime() - lastFrame <= kFrameSeconds);
-    lastFrame = GetTime();
+    } while (host::Now() - lastFrame <= kFrameSeconds);
+    lastFrame = host::Now();
 }
