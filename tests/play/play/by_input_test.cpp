@@ -113,14 +113,14 @@ private:
         if (centre.Z < NearPlane) return false;
         const float x = focalLength * centre.X / centre.Z, y = focalLength * centre.Y / centre.Z;
         if (std::fabs(x) > kPictureWidth / 2 || std::fabs(y) > kPictureHeight / 2) return false;
+        // Its height in the world, the same whichever way the camera leans, as seen from this far.
         float top = 0, bottom = 0;
         for (const Vertex* vertex : figure.Large()->Vertices) {
-            const Vec3 point = WorldToCamera(WorldPositionOf(figure) + LocalToWorld(figure, vertex->R));
-            const float height = point.Y / std::max(point.Z, NearPlane);
+            const float height = LocalToWorld(figure, vertex->R).Y;
             top = std::min(top, height);
             bottom = std::max(bottom, height);
         }
-        return focalLength * (bottom - top) >= kLeastHeight;
+        return focalLength * (bottom - top) / centre.Z >= kLeastHeight;
     }
 
     // One line of sight at a time, with the engine's own probe from the eye to the middle of the body.
