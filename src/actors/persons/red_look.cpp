@@ -10,6 +10,7 @@
 #include "world/screen.h"
 #include "world/upcalls.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,12 +26,13 @@ struct Glance {
 // Every machine comes to the same result, whatever its clock and its screen.
 Glance GlanceFromInput(const Player& player) { return {-100 * player.Turn, -100 * player.Pitch, kSixtiethsPerTick}; }
 
-// Alone, the mouse is read without the detour through the lobby, and a turn is scaled by the time since the last
-// look, however long that was.
+// Alone, the mouse is read without the detour through the lobby. Its counts add up by themselves over a slow frame
+// and over the ticks that do not look (riding, a camera lock, death, a level's end), so no more than a tick's time
+// is put on top: the same counts give the same turn at any frame rate and after any gap.
 Glance GlanceFromMouse() {
     static double lastTime = GetTime();
     const double now = GetTime();
-    const auto sixtieths = static_cast<float>((now - lastTime) * 60);
+    const float sixtieths = std::min(static_cast<float>((now - lastTime) * 60), kSixtiethsPerTick);
     lastTime = now;
 
     PumpMessages();

@@ -5,6 +5,9 @@
 #include "actors/persons/states.h"
 #include "actors/placement.h"
 #include "base/text.h"
+#include "game/session/lobby_link.h"
+#include "game/session/riding.h"
+#include "game/session/tick.h"
 #include "platform/media/sound_channels.h"
 #include "platform/shell/main_window.h"
 #include "support/actors.h"
@@ -126,6 +129,51 @@ TEST(PlayerCharacter, TheMouseTurnsTheBodyAndTiltsTheEye) {
     EXPECT_GT(gaze.Y, 0.005f);
     EXPECT_EQ(play.Body().Dof.R.Y, 0);
     EXPECT_EQ(MouseDeltaX, 0);
+}
+
+// 1/600 of a radian a count, weighed by the sixtieths of a second of one tick.
+constexpr float kTurnPerCount = -1.6483517f / 600;
+
+// In the sense of Turn.
+float Heading(const Project& body) { return Atan2(-body.Dof.R.X, body.Dof.R.Z); }
+
+TEST(PlayerCharacter, ALookAfterAGapTurnsByTheCountsAlone) {
+    EmptyIsland play;
+    Player& car = *Play::Find(ActorType::Car);
+    ForceChangeVehicle(play.Hero(), &car, Boarding::Real);
+    play.Run(1);
+    MouseDeltaX = 40; // while the look rests
+    play.Run(SecondsToTicks(2));
+    play.Run(1, {.Buttons = Button::Use});
+    ASSERT_EQ(VehicleOf(play.Hero()), nullptr);
+    EXPECT_NEAR(play.Hero().Turn, 40 * kTurnPerCount, 1e-5f);
+    EXPECT_EQ(MouseDeltaX, 0);
+}
+
+// The ticks that fall due while a frame is drawn run together after it, and the first of them finds all the counts
+// that came meanwhile.
+float TurnInASecond(Play& play, int framesPerSecond) {
+    constexpr int kCounts = 360;
+    const float start = Heading(play.Body());
+    int ticks = 0;
+    for (int frame = 1; frame <= framesPerSecond; ++frame) {
+        Play::PassTime(1.0 / framesPerSecond);
+        MouseDeltaX += kCounts / framesPerSecond;
+        for (const auto due = static_cast<int>(frame * kTicksPerSecond / framesPerSecond); ticks < due; ++ticks) {
+            play.Send(DP_TICKINPUT, PackTickInput({.PlayerCount = 1}));
+        }
+        DispatchLobbyMessages();
+        RunPendingTicks();
+    }
+    return Heading(play.Body()) - start;
+}
+
+TEST(PlayerCharacter, TheSameMouseMotionTurnsAsFarAtAnyFrameRate) {
+    EmptyIsland play;
+    play.Place(kOpenGround);
+    const float slow = TurnInASecond(play, 10), fast = TurnInASecond(play, 36);
+    EXPECT_NEAR(slow, 360 * kTurnPerCount, 1e-3f);
+    EXPECT_NEAR(fast, slow, 1e-3f);
 }
 
 TEST(PlayerCharacter, InANetworkGameOnlyTheTicksInputMovesTheView) {

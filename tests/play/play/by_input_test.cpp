@@ -12,6 +12,7 @@
 #include "script/ai/senses.h"
 #include "support/child.h"
 #include "support/play.h"
+#include "support/world_state.h"
 #include "world/camera_pass.h"
 #include "world/hierarchy.h"
 #include "world/screen.h"
@@ -22,11 +23,13 @@
 
 namespace {
 
-// Until the level ends, or five minutes of its time have passed. The frames move the camera but are not drawn.
+// Until the level ends, or five minutes of its time have passed. The frames move the camera but are not drawn. The
+// world's digest at the end is kept with the test's results, where two runs can be compared.
 void PlayOut(Play& play, const std::function<PlayerInput()>& player) {
     RenderFuncs.RenderFrameFunc = [] {};
     while (gPacketCounter < SecondsToTicks(300) && play.Frame(player()) == PassResult::Playing) {
     }
+    testing::Test::RecordProperty("world", Format("%016llx", static_cast<unsigned long long>(WorldDigest())));
 }
 
 TEST(FirstLevel, IsWonOnFootAndByCar) {

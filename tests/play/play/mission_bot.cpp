@@ -92,6 +92,19 @@ WeaponKind BestGun() {
     return Knife;
 }
 
+// Units a tick, as the sample's weapon table has it.
+float AmmoSpeedOf(WeaponKind kind) {
+    using enum WeaponKind;
+    switch (kind) {
+    case Gun: return 40;
+    case Rifle: return 50;
+    case SniperRifle: return 80;
+    case Bazooka: return 16;
+    case MachineGun:
+    default: return 45;
+    }
+}
+
 } // namespace
 
 PlayerInput Shoot(const Project& target, Aim aim) {
@@ -101,7 +114,7 @@ PlayerInput Shoot(const Project& target, Aim aim) {
     if (rocket && RangeTo(target) < kBlastRange && LookAt(WorldPositionOf(target), 0.3f, aim.MostTurn))
         return {.Forward = -kFullMove};
     // The look it asks for now is taken on the next tick: a tick more of the way the target goes.
-    const float ticks = RangeTo(target) / (rocket ? 16 : 45) + 1;
+    const float ticks = RangeTo(target) / AmmoSpeedOf(kind) + 1;
     const Vec3 lead = Flat(target.Velocity) * ticks + Vec3{0, IsPerson(target) ? -1.0f : -8, 0};
     if (HeldWeaponKind(Hero()) != kind)
         return {.Buttons = KeyCodeButtons(kKeyFirstWeapon + static_cast<int>(kind) - 1)};
