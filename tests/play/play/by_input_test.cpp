@@ -135,7 +135,7 @@ private:
             Probed = nullptr;
         }
         if (Probed) return;
-        std::vector<const Player*> candidates;
+        std::vector<Player*> candidates;
         for (const AI* ai = AIList; ai; ai = ai->Next) {
             if (LooksHostile(*ai->Player) && StandsOut(*ai->Player)) candidates.push_back(ai->Player);
         }
@@ -143,7 +143,7 @@ private:
         const size_t next = (std::ranges::find(candidates, LastProbed) - candidates.begin() + 1) % candidates.size();
         Probed = LastProbed = candidates[next];
         ProbedAt = gPacketCounter;
-        SetLookFor(Hero(), const_cast<Player*>(Probed));
+        SetLookFor(Hero(), Probed); // whom the probe may meet
         Hero().LineOfFire.Set(LineOfFireBit::NoClearShot);
         LookForObstacles(Hero(), PartOf(Hero(), kRedHolder), {}, WorldPositionOf(BodyOf(*Probed)));
     }
@@ -212,7 +212,7 @@ private:
     std::mt19937 Hand;
     float ErrorRight = 0, ErrorUp = 0; // radians
     std::vector<Sighting> Sightings;
-    const Player *Probed = nullptr, *LastProbed = nullptr;
+    Player *Probed = nullptr, *LastProbed = nullptr;
     int ProbedAt = 0;
     const Player *Noticed = nullptr, *LastNoticed = nullptr, *Foe = nullptr;
     int NoticedAt = 0;
