@@ -267,12 +267,13 @@ TEST(FirstLevel, IsSurvivedToTheFarmByANewcomerWhoFollowsTheRoad) {
         for (size_t i = 0; i < games.size(); ++i) {
             const std::optional<std::string> report = games[i]->NextReport(900);
             ASSERT_TRUE(report) << "seed " << kSeeds[first + i];
-            int wins = 0, worstHit = 0;
-            ASSERT_EQ(std::sscanf(report->c_str(), "%d %d", &wins, &worstHit), 2) << *report;
+            int wins = 0, worstHit = 0, storyStart = 0;
+            ASSERT_EQ(std::sscanf(report->c_str(), "%d %d %n", &wins, &worstHit, &storyStart), 2) << *report;
+            const std::string story = report->substr(storyStart);
             EXPECT_LT(worstHit, 100) << "one hit kills from full health, seed " << kSeeds[first + i];
             won += wins;
-            std::printf("seed %u: %s\n", kSeeds[first + i], report->c_str() + 4);
-            RecordProperty(Format("seed%u", kSeeds[first + i]), report->substr(4));
+            std::printf("seed %u: %s\n", kSeeds[first + i], story.c_str());
+            RecordProperty(Format("seed%u", kSeeds[first + i]), story);
         }
     }
     EXPECT_GE(won, 9) << "of " << std::size(kSeeds);
