@@ -267,6 +267,8 @@ TEST(FirstLevel, IsSurvivedToTheFarmByANewcomerWhoFollowsTheRoad) {
         for (size_t i = 0; i < games.size(); ++i) {
             const std::optional<std::string> report = games[i]->NextReport(900);
             ASSERT_TRUE(report) << "seed " << kSeeds[first + i];
+            while (games[i]->NextReport(60)) { // until it has ended, and with it its copy of the tree
+            }
             int wins = 0, worstHit = 0, storyStart = 0;
             ASSERT_EQ(std::sscanf(report->c_str(), "%d %d %n", &wins, &worstHit, &storyStart), 2) << *report;
             const std::string story = report->substr(storyStart);
