@@ -23,6 +23,7 @@ enum class WeaponType {
     // Lighter rows for the guards of a level that a newcomer must be able to live through (LevelPlan::GuardWeapons).
     GuardPistol,
     GuardRifle,
+    GuardGrenade,
     Count,
 };
 

@@ -1,4 +1,5 @@
 #include "actors/player_links.h"
+#include "actors/weapons/projectiles.h"
 #include "base/text.h"
 #include "game/interface/items.h"
 #include "game/session/players.h"
@@ -130,8 +131,8 @@ TEST_F(Soldiers, AShotGuardDropsHisWeaponAndIsRemoved) {
     EXPECT_EQ(Play::Find(ActorType::Vakt1), nullptr);
 }
 
-// The first level arms its guards with lighter rows of the weapon table. The same weapons in the hero's hand, or lying
-// about after a guard has fallen, keep their own.
+// The first level arms its guards with lighter rows of the weapon table, their grenades too. The same weapons in the
+// hero's hand, or lying about after a guard has fallen, keep their own.
 TEST_F(Soldiers, TheFirstLevelsGuardsFireLighterRowsThanTheHerosWeapons) {
     const auto row = [](const Project* weapon) {
         return weapon ? static_cast<WeaponType>(weapon->AmmoType) : WeaponType::Count;
@@ -140,11 +141,17 @@ TEST_F(Soldiers, TheFirstLevelsGuardsFireLighterRowsThanTheHerosWeapons) {
     PlaceHero({0, -1400});
     GiveHero("gun");
     const Player& officer = *Add(Sentry("Officer1.1", {0, -1340}, kNorth)).Player;
-    const Player& rifleman = *Add(Sentry("vakt1.1", {60, -1300}, kWest)).Player;
+    Player& rifleman = *Add(Sentry("vakt1.1", {60, -1300}, kWest)).Player;
     Game->Run(2);
     EXPECT_EQ(row(HeldItem(officer)), WeaponType::GuardPistol);
     EXPECT_EQ(row(HeldItem(rifleman)), WeaponType::GuardRifle);
     EXPECT_EQ(row(HeldItem(Game->Hero())), WeaponType::Pistol);
+    ReleaseGrenade(rifleman, *HeldItem(rifleman), ThrownKind::Grenade);
+    const auto grenade = std::ranges::find_if(Pro, [](const Project* project) {
+        return project->IsActive() && project->Dataindex == GetDataIndex("Grenade2");
+    });
+    ASSERT_NE(grenade, Pro.end());
+    EXPECT_LT((*grenade)->ContactDamage, 100) << "a guard's grenade kills a hero at full health";
 
     ASSERT_TRUE(Game->RunUntil([&] { return officer.Health <= 0; }, 300, {.Buttons = Button::Fire}));
     Game->Run(2);

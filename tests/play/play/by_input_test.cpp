@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "game/flow/level.h"
 #include "game/interface/briefing/mission_map.h"
+#include "game/interface/results/mission_stats.h"
 #include "game/session/session.h"
 #include "platform/render/render_funcs.h"
 #include "play/play/mission_bot.h"
@@ -245,10 +246,11 @@ Outcome PlayAsANewcomer(uint32_t seed) {
     const Vec3 place = play.Body().Position.R;
     return {.Won = play.Hero().Health > 0 && arrived && cleared,
             .WorstHit = worstHit,
-            .Story = Format(
-                "health %d at (%.0f, %.0f), arrived at %.1f s, farm cleared at %.1f s, worst hit %d, %d hits unseen",
-                play.Hero().Health, place.X, place.Z, arrived / kTicksPerSecond, cleared / kTicksPerSecond, worstHit,
-                unseenHits)};
+            .Story =
+                Format("health %d at (%.0f, %.0f), arrived at %.1f s, farm cleared at %.1f s, worst hit %d, %d hits "
+                       "unseen, %d %% of its shots hit",
+                       play.Hero().Health, place.X, place.Z, arrived / kTicksPerSecond, cleared / kTicksPerSecond,
+                       worstHit, unseenHits, GetAccuracy())};
 }
 
 // Each seed's game in a process of its own, a few at once.

@@ -1,12 +1,17 @@
 // What weapons fire, and what it looks like.
 #pragma once
 
+#include "sample_data/kit/script_builder.h"
 #include "sample_data/kit/tree.h"
+#include "sample_data/weapon_types.h"
 
 namespace sample {
 
 void AddWeaponTable(Tree& tree);
 void AddProjectiles(Tree& tree);
+// The script of a thrown weapon, which is its own entry of the weapon table.
+ScriptBuilder ThrownScript(WeaponType type);
+constexpr const char* kGrenadeName = "Grenade2";
 // Smoke, flames, flashes, prints and blood. Only the gibs among them can collide.
 void AddEffects(Tree& tree);
 

@@ -33,15 +33,18 @@ Mesh Fins(float z, float span, float chord) {
     return fin + Turned(fin, kAxisZ, kPi / 2);
 }
 
-// A thrown weapon is its own entry of the weapon table.
 void AddThrown(Tree& tree, const char* name, const Mesh& shape, WeaponType type) {
     tree.AddModel(name, {shape, BoundsOf(shape)});
-    ScriptBuilder script;
-    script.Function("startup", [&] { script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type); });
-    tree.AddFile(Format("GLOBAL\\%s.scr", name), script.Build());
+    tree.AddFile(Format("GLOBAL\\%s.scr", name), ThrownScript(type).Build());
 }
 
 } // namespace
+
+ScriptBuilder ThrownScript(WeaponType type) {
+    ScriptBuilder script;
+    script.Function("startup", [&] { script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type); });
+    return script;
+}
 
 void AddProjectiles(Tree& tree) {
     tree.AddTexture("tracer.tga", TracerPicture());
@@ -54,7 +57,7 @@ void AddProjectiles(Tree& tree) {
     tree.AddModel("gasamo", {canister, BoundsOf(canister)});
     tree.AddModel("firecoll", {.Collision = Block({-4, -4, -4}, {4, 4, 4})});
 
-    AddThrown(tree, "Grenade2",
+    AddThrown(tree, kGrenadeName,
               Ball({}, {1.1f, 1.1f, 1.4f}, 6, kOlive) + Rod({0, 0, 1}, {0, 0, 2}, 0.4f, 0.4f, 4, kSteel),
               WeaponType::Grenade);
     AddThrown(tree, "exppack2",

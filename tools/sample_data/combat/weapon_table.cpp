@@ -36,6 +36,7 @@ constexpr Weapon kWeapons[] = {
     {"Artillery", 30, 3, 350, "shell", 70},
     {"GuardPistol", 40, 0.5f, 12, "bullet", 3, "wgufire"},
     {"GuardRifle", 50, 1, 20, "bullet", 7, "wrifire"},
+    {"GuardGrenade", 5.5f, 1.3f, 25, "shell", 0},
 };
 static_assert(std::size(kWeapons) == static_cast<size_t>(WeaponType::Count));
 
