@@ -147,6 +147,7 @@ TEST_F(Soldiers, TheFirstLevelsGuardsFireLighterRowsThanTheHerosWeapons) {
     EXPECT_EQ(row(HeldItem(rifleman)), WeaponType::GuardRifle);
     EXPECT_EQ(row(HeldItem(Game->Hero())), WeaponType::Pistol);
     ReleaseGrenade(rifleman, *HeldItem(rifleman), ThrownKind::Grenade);
+    Game->Run(1);
     const auto grenade = std::ranges::find_if(Pro, [](const Project* project) {
         return project->IsActive() && project->Dataindex == GetDataIndex("Grenade2");
     });

@@ -6,6 +6,8 @@
 #include "sample_data/kit/shapes.h"
 #include "sample_data/weapon_types.h"
 
+#include <optional>
+
 namespace sample {
 namespace {
 
@@ -35,14 +37,28 @@ Mesh Fins(float z, float span, float chord) {
 
 void AddThrown(Tree& tree, const char* name, const Mesh& shape, WeaponType type) {
     tree.AddModel(name, {shape, BoundsOf(shape)});
-    tree.AddFile(Format("GLOBAL\\%s.scr", name), ThrownScript(type).Build());
+    tree.AddFile(Format("GLOBAL\\%s.scr", name), ThrownScript(type, {}).Build());
 }
 
 } // namespace
 
-ScriptBuilder ThrownScript(WeaponType type) {
+ScriptBuilder ThrownScript(WeaponType type, std::optional<WeaponType> guardRow) {
     ScriptBuilder script;
-    script.Function("startup", [&] { script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type); });
+    script.Function("startup", [&] {
+        script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type);
+        if (guardRow) script.Later(0, "arm");
+    });
+    // The game reads the row as it launches the projectile, before it has an owner to tell who threw it; the damage
+    // counts only when it goes off. One that nobody threw has no owner, whose health ZOLGetArmor would give.
+    if (guardRow) {
+        script.Function("arm", [&] {
+            script.If(script.Ask("ZOLGetArmor") > 0, [&] {
+                script.If(script.Ask("ZOLGetPlayerNr", script.Ask("ZOLGetPlayerPro")) < 0, [&] {
+                    script.Call("ZOLSetProjectVars", kOwn, ProjectVar::ContactDamage, WeaponDamage(*guardRow));
+                });
+            });
+        });
+    }
     return script;
 }
 

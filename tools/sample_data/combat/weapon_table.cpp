@@ -42,6 +42,8 @@ static_assert(std::size(kWeapons) == static_cast<size_t>(WeaponType::Count));
 
 } // namespace
 
+float WeaponDamage(WeaponType type) { return kWeapons[static_cast<size_t>(type)].Damage; }
+
 void AddWeaponTable(Tree& tree) {
     std::string text = "Percent of the damage against heavy, light and no armour\n"
                        "gas: 0,10,100\n"

@@ -88,7 +88,7 @@ void AddLevel(Tree& tree, const LevelPlan& plan) {
     tree.AddText(LevelPath(plan, "AI.DAT"), AIText(plan.Posts, terrain));
     for (const auto& [item, row] : plan.GuardWeapons) {
         const ScriptBuilder script =
-            EqualsNoCase(item, kGrenadeName) ? ThrownScript(row) : GuardsWeaponScript(item, row);
+            EqualsNoCase(item, kGrenadeName) ? ThrownScript(WeaponType::Grenade, row) : GuardsWeaponScript(item, row);
         tree.AddFile(LevelPath(plan, Format("%s.scr", item)), script.Build());
     }
     tree.AddFile(LevelPath(plan, "mainscr.scr"),

@@ -30,9 +30,8 @@ struct LevelPlan {
     std::vector<std::vector<Spot>> Rails; // each along a road, which levels the ground for it
     std::vector<Grove> Groves;
     std::vector<Post> Posts;
-    // Weapon items that fire another row of the weapon table in the hands of this level's computer players, and the
-    // grenade, whose row is that of every grenade thrown in the level: in a level without grenades to pick up, those
-    // of the computer players, which throw one when they crouch twice.
+    // Weapon items, and the grenade, that fire another row of the weapon table in the hands of this level's computer
+    // players. (A computer player throws a grenade when it crouches twice.)
     struct GuardWeapon {
         const char* Item;
         WeaponType Row;
