@@ -97,6 +97,10 @@ void WriteLevel(const LevelPlan& plan, const Terrain& land) {
     write("World.DAT", AsBytes(WorldText(AllPlacements(plan, land), land)));
     write("AI.DAT", {});
     write("mobjs.dat", {});
+    // The weapons of the level it replaces are lighter in its guards' hands; here they fire as everywhere else.
+    for (const LevelPlan::GuardWeapon& weapon : Level1().GuardWeapons) {
+        host::RemoveFile(LevelPath(plan, Format("%s.scr", weapon.Item)));
+    }
     MakeAIMaps({&plan, 1});
 }
 

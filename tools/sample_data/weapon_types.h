@@ -20,6 +20,10 @@ enum class WeaponType {
     HeavyTankGun,
     AircraftGun,
     Artillery,
+    // Lighter rows for the guards of a level that a newcomer must be able to live through (LevelPlan::GuardWeapons).
+    GuardPistol,
+    GuardRifle,
+    GuardGrenade,
     Count,
 };
 

@@ -1,7 +1,10 @@
 #include "actors/player_links.h"
+#include "actors/weapons/projectiles.h"
+#include "base/text.h"
 #include "game/interface/items.h"
 #include "game/session/players.h"
 #include "play/ai/post_fixture.h"
+#include "sample_data/weapon_types.h"
 #include "script/ai/ai_orders.h"
 #include "script/machine/machine.h"
 #include "world/object_database.h"
@@ -128,6 +131,39 @@ TEST_F(Soldiers, AShotGuardDropsHisWeaponAndIsRemoved) {
     EXPECT_EQ(Play::Find(ActorType::Vakt1), nullptr);
 }
 
+// The first level arms its guards with lighter rows of the weapon table, their grenades too. The same weapons in the
+// hero's hand, or lying about after a guard has fallen, keep their own.
+TEST_F(Soldiers, TheFirstLevelsGuardsFireLighterRowsThanTheHerosWeapons) {
+    const auto row = [](const Project* weapon) {
+        return weapon ? static_cast<WeaponType>(weapon->AmmoType) : WeaponType::Count;
+    };
+    Start();
+    PlaceHero({0, -1400});
+    GiveHero("gun");
+    const Player& officer = *Add(Sentry("Officer1.1", {0, -1340}, kNorth)).Player;
+    Player& rifleman = *Add(Sentry("vakt1.1", {60, -1300}, kWest)).Player;
+    Game->Run(2);
+    EXPECT_EQ(row(HeldItem(officer)), WeaponType::GuardPistol);
+    EXPECT_EQ(row(HeldItem(rifleman)), WeaponType::GuardRifle);
+    EXPECT_EQ(row(HeldItem(Game->Hero())), WeaponType::Pistol);
+    ReleaseGrenade(rifleman, *HeldItem(rifleman), ThrownKind::Grenade);
+    Game->Run(1);
+    const auto grenade = std::ranges::find_if(Pro, [](const Project* project) {
+        return project->IsActive() && project->Dataindex == GetDataIndex("Grenade2");
+    });
+    ASSERT_NE(grenade, Pro.end());
+    EXPECT_LT((*grenade)->ContactDamage, 100) << "a guard's grenade kills a hero at full health";
+
+    ASSERT_TRUE(Game->RunUntil([&] { return officer.Health <= 0; }, 300, {.Buttons = Button::Fire}));
+    Game->Run(2);
+    const auto dropped = std::ranges::find_if(Pro, [&](const Project* project) {
+        return project->IsActive() && !project->Mother && project->Dataindex == GetDataIndex("gun") &&
+               Distance(Flat(project->Position.R), Flat(PositionOf(officer))) < 30;
+    });
+    ASSERT_NE(dropped, Pro.end());
+    EXPECT_EQ(row(*dropped), WeaponType::Pistol);
+}
+
 TEST_F(Soldiers, AGuardWhoseScriptKeepsHimHearsOfHisDeathAndStays) {
     ScriptBuilder script;
     const Var deaths = script.Variable();
@@ -188,3 +224,38 @@ TEST_F(Soldiers, AGuardNotesTheNearestPlayerWithVehiclesNearerThanTheyAre) {
     PlaceHero({kPost.X + 200, kPost.Z});
     EXPECT_TRUE(Game->RunUntil([&] { return guard.NearestPlayer == &Game->Hero(); }, 64));
 }
+
+namespace {
+
+// Each kind of fighter that the first level posts, once.
+std::vector<std::string> FirstLevelFighters() {
+    std::vector<std::string> kinds;
+    for (const Post& post : Level1().Posts) {
+        const std::string kind(BeforeDot(post.Name));
+        if (ActorTypeOfAI(kind) != ActorType::Civil && !std::ranges::count(kinds, kind)) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+class FirstLevelFighter : public PostFixture, public testing::WithParamInterface<std::string> {};
+
+} // namespace
+
+// A newcomer needs time to find who fires at him, turn and aim: the first level's fighters leave him three seconds of
+// steady fire from full health, in the open and near, without armour.
+TEST_P(FirstLevelFighter, TakesThreeSecondsToDownAHeroWhoStandsInTheOpen) {
+    constexpr int kFullHealth = 100;
+    Start();
+    PlaceHero(kYard, {0, 0, 1});
+    Game->Hero().Health = kFullHealth;
+    Add(Sentry(GetParam() + ".1", {kYard.X, kYard.Z + 120}, kSouth));
+    ASSERT_TRUE(Game->RunUntil([&] { return Game->Hero().Health < kFullHealth; }, SecondsToTicks(30)));
+    const int firstHit = gPacketCounter;
+    const bool downed = Game->RunUntil([&] { return Game->Hero().Health <= 0; }, SecondsToTicks(30));
+    const double seconds = (gPacketCounter - firstHit) / kTicksPerSecond;
+    RecordProperty("seconds", Format("%s%.2f", downed ? "" : "over ", seconds));
+    EXPECT_GE(seconds, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, FirstLevelFighter, testing::ValuesIn(FirstLevelFighters()),
+                         [](const auto& info) { return info.param; });

@@ -6,6 +6,8 @@
 #include "sample_data/kit/shapes.h"
 #include "sample_data/weapon_types.h"
 
+#include <optional>
+
 namespace sample {
 namespace {
 
@@ -33,15 +35,32 @@ Mesh Fins(float z, float span, float chord) {
     return fin + Turned(fin, kAxisZ, kPi / 2);
 }
 
-// A thrown weapon is its own entry of the weapon table.
 void AddThrown(Tree& tree, const char* name, const Mesh& shape, WeaponType type) {
     tree.AddModel(name, {shape, BoundsOf(shape)});
-    ScriptBuilder script;
-    script.Function("startup", [&] { script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type); });
-    tree.AddFile(Format("GLOBAL\\%s.scr", name), script.Build());
+    tree.AddFile(Format("GLOBAL\\%s.scr", name), ThrownScript(type, {}).Build());
 }
 
 } // namespace
+
+ScriptBuilder ThrownScript(WeaponType type, std::optional<WeaponType> guardRow) {
+    ScriptBuilder script;
+    script.Function("startup", [&] {
+        script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type);
+        if (guardRow) script.Later(0, "arm");
+    });
+    // The game reads the row as it launches the projectile, before it has an owner to tell who threw it; the damage
+    // counts only when it goes off. One that nobody threw has no owner, whose health ZOLGetArmor would give.
+    if (guardRow) {
+        script.Function("arm", [&] {
+            script.If(script.Ask("ZOLGetArmor") > 0, [&] {
+                script.If(script.Ask("ZOLGetPlayerNr", script.Ask("ZOLGetPlayerPro")) < 0, [&] {
+                    script.Call("ZOLSetProjectVars", kOwn, ProjectVar::ContactDamage, WeaponDamage(*guardRow));
+                });
+            });
+        });
+    }
+    return script;
+}
 
 void AddProjectiles(Tree& tree) {
     tree.AddTexture("tracer.tga", TracerPicture());
@@ -54,7 +73,7 @@ void AddProjectiles(Tree& tree) {
     tree.AddModel("gasamo", {canister, BoundsOf(canister)});
     tree.AddModel("firecoll", {.Collision = Block({-4, -4, -4}, {4, 4, 4})});
 
-    AddThrown(tree, "Grenade2",
+    AddThrown(tree, kGrenadeName,
               Ball({}, {1.1f, 1.1f, 1.4f}, 6, kOlive) + Rod({0, 0, 1}, {0, 0, 2}, 0.4f, 0.4f, 4, kSteel),
               WeaponType::Grenade);
     AddThrown(tree, "exppack2",

@@ -34,10 +34,15 @@ constexpr Weapon kWeapons[] = {
     {"HeavyTankGun", 28, 2.6f, 400, "shell", 45},
     {"AircraftGun", 55, 0.12f, 18, "bullet", 12, "wmafire"},
     {"Artillery", 30, 3, 350, "shell", 70},
+    {"GuardPistol", 40, 0.5f, 12, "bullet", 3, "wgufire"},
+    {"GuardRifle", 50, 1, 20, "bullet", 7, "wrifire"},
+    {"GuardGrenade", 5.5f, 1.3f, 25, "shell", 0},
 };
 static_assert(std::size(kWeapons) == static_cast<size_t>(WeaponType::Count));
 
 } // namespace
+
+float WeaponDamage(WeaponType type) { return kWeapons[static_cast<size_t>(type)].Damage; }
 
 void AddWeaponTable(Tree& tree) {
     std::string text = "Percent of the damage against heavy, light and no armour\n"

@@ -1,8 +1,12 @@
+#include "base/fatal.h"
 #include "base/text.h"
 #include "sample_data/interface/icon_drawings.h"
 #include "sample_data/items/items.h"
 #include "sample_data/kit/script_builder.h"
 #include "sample_data/weapon_types.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -121,12 +125,28 @@ ItemScript Armour(float factor, int points) {
             }};
 }
 
-ItemScript Weapon(WeaponType type, Supply loaded) {
-    return {[=](ItemScript& script) { script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type); },
-            [=](ItemScript& script, Var player) {
-                script.Give(player, loaded);
-                script.HandTo(player);
-            }};
+// With a row for guards, the weapon fires that row in a computer player's hand. Such a weapon is bound to its model as
+// soon as it is made, so it is found there at the first event pass; one that lies about or that a human holds is not.
+ItemScript Weapon(WeaponType type, Supply loaded, std::optional<WeaponType> guardRow = {}) {
+    ItemScript script(
+        [=](ItemScript& script) {
+            script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, type);
+            if (guardRow) script.Later(0, "arm");
+        },
+        [=](ItemScript& script, Var player) {
+            script.Give(player, loaded);
+            script.HandTo(player);
+        });
+    if (guardRow) {
+        script.Function("arm", [&] {
+            const Var hand = script.Ask("ZOLGetMother", kOwn);
+            script.If(hand >= 0, [&] {
+                script.If(script.Ask("ZOLGetPlayerNr", hand) < 0,
+                          [&] { script.Call("ZOLSetProjectVars", kOwn, ProjectVar::AmmoType, *guardRow); });
+            });
+        });
+    }
+    return script;
 }
 
 // A stab is a use of the knife on whatever is in reach.
@@ -248,6 +268,13 @@ void AddItemScripts(Tree& tree) {
 
     for (const FlagTeam& team : kFlagTeams) AddScript(tree, team.Flag, Flag(team));
     AddScript(tree, "flagbase", FlagBase());
+}
+
+ScriptBuilder GuardsWeaponScript(std::string_view item, WeaponType guardRow) {
+    const auto weapon =
+        std::ranges::find_if(kWeapons, [&](const WeaponItem& it) { return EqualsNoCase(it.Name, item); });
+    if (weapon == std::end(kWeapons)) FatalError("%s is no weapon", std::string(item).c_str());
+    return Weapon(weapon->Type, weapon->Loaded, guardRow);
 }
 
 } // namespace sample

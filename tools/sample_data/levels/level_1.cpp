@@ -1,5 +1,6 @@
 // Level 1: an island. From the south beach a road leads to a farm, where a car stands, and on past a lake to the
 // lookout in the north-east.
+#include "sample_data/combat/combat.h"
 #include "sample_data/levels/levels.h"
 #include "sample_data/levels/scenery.h"
 
@@ -99,6 +100,9 @@ LevelPlan Level1() {
                    {"pine", {{1500, 1600}, 1700}, 50},
                    {"boulder", {{0, 0}, 3600}, 40}},
         .Posts = Garrison(),
+        .GuardWeapons = {{"gun", WeaponType::GuardPistol},
+                         {"rifle1", WeaponType::GuardRifle},
+                         {kGrenadeName, WeaponType::GuardGrenade}},
         .Story = Landing(),
         .Objectives = {{Goal::Defeat,
                         {"Officer1.100", "Officer1.101", "Officer1.102"},

@@ -2,6 +2,8 @@
 
 #include "base/fatal.h"
 #include "base/text.h"
+#include "sample_data/combat/combat.h"
+#include "sample_data/items/items.h"
 #include "sample_data/levels/landscape.h"
 #include "sample_data/levels/scenery.h"
 #include "sample_data/vehicles/vehicles.h"
@@ -84,6 +86,11 @@ void AddLevel(Tree& tree, const LevelPlan& plan) {
     for (const Placement& vehicle : plan.Vehicles) AddMark(tree, vehicle.Name);
     tree.AddText(LevelPath(plan, "World.DAT"), WorldText(AllPlacements(plan, terrain), terrain));
     tree.AddText(LevelPath(plan, "AI.DAT"), AIText(plan.Posts, terrain));
+    for (const auto& [item, row] : plan.GuardWeapons) {
+        const ScriptBuilder script =
+            EqualsNoCase(item, kGrenadeName) ? ThrownScript(WeaponType::Grenade, row) : GuardsWeaponScript(item, row);
+        tree.AddFile(LevelPath(plan, Format("%s.scr", item)), script.Build());
+    }
     tree.AddFile(LevelPath(plan, "mainscr.scr"),
                  (plan.Objectives.empty() ? NetworkScript(plan) : MissionScript(plan)).Build());
 }

@@ -9,6 +9,7 @@
 #include "sample_data/levels/mission.h"
 #include "sample_data/levels/placement.h"
 #include "sample_data/levels/sky.h"
+#include "sample_data/weapon_types.h"
 
 namespace sample {
 
@@ -29,6 +30,13 @@ struct LevelPlan {
     std::vector<std::vector<Spot>> Rails; // each along a road, which levels the ground for it
     std::vector<Grove> Groves;
     std::vector<Post> Posts;
+    // Weapon items, and the grenade, that fire another row of the weapon table in the hands of this level's computer
+    // players. (A computer player throws a grenade when it crouches twice.)
+    struct GuardWeapon {
+        const char* Item;
+        WeaponType Row;
+    };
+    std::vector<GuardWeapon> GuardWeapons;
 
     // A network level has only a title.
     sample::Story Story;
