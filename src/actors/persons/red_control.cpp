@@ -33,6 +33,7 @@ void Animate(Player& player) {
 }
 
 void HoldStill(Player& player) {
+    RestLook();
     player.Pitch = player.Turn = player.Side = player.Forward = 0;
     StopFlameSound(player);
     Animate(player);
@@ -42,6 +43,7 @@ void HoldStill(Player& player) {
 }
 
 void Ride(Player& player) {
+    RestLook();
     if (IsSwimState(player.Lower.CurState)) {
         StopSwimSound(BodyOf(player));
         StopSkiSound(BodyOf(player));
@@ -157,7 +159,7 @@ void ControlRed(Player& player) {
     player.Lower.FadeCount = player.Upper.FadeCount = 0;
 
     if (IsRiding(player)) return Ride(player);
-    if (IsBriefingRunning()) return;
+    if (IsBriefingRunning()) return RestLook();
     if (IsLocalPlayer(player)) ShowFigure(player, !IsFirstPersonView());
     if (player.Health <= 0) {
         LieDead(player);

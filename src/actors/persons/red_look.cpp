@@ -26,9 +26,9 @@ struct Glance {
 // Every machine comes to the same result, whatever its clock and its screen.
 Glance GlanceFromInput(const Player& player) { return {-100 * player.Turn, -100 * player.Pitch, kSixtiethsPerTick}; }
 
-// Alone, the mouse is read without the detour through the lobby. Its counts add up by themselves over a slow frame
-// and over the ticks that do not look (riding, a camera lock, death, a level's end), so no more than a tick's time
-// is put on top: the same counts give the same turn at any frame rate and after any gap.
+// Alone, the mouse is read without the detour through the lobby. Its counts add up by themselves over a slow frame,
+// so no more than a tick's time is put on top: the same counts give the same turn at any frame rate and after any
+// gap. The ticks that do not look let the counts go (RestLook).
 Glance GlanceFromMouse() {
     static double lastTime = GetTime();
     const double now = GetTime();
@@ -56,6 +56,10 @@ bool CanTilt(const Project& holder, float angle) {
 }
 
 } // namespace
+
+void RestLook() {
+    if (!RespawnMode) RecenterCursor();
+}
 
 void LookAround(Player& player) {
     constexpr float kCountsPerRadian = 600;

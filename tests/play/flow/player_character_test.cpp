@@ -137,16 +137,19 @@ constexpr float kTurnPerCount = -1.6483517f / 600;
 // In the sense of Turn.
 float Heading(const Project& body) { return Atan2(-body.Dof.R.X, body.Dof.R.Z); }
 
-TEST(PlayerCharacter, ALookAfterAGapTurnsByTheCountsAlone) {
+// What the mouse did during a ride steered the vehicle's gun, not the rider.
+TEST(PlayerCharacter, ALookAfterARideTurnsOnlyByTheCountsSinceTheLastTick) {
     EmptyIsland play;
     Player& car = *Play::Find(ActorType::Car);
     ForceChangeVehicle(play.Hero(), &car, Boarding::Real);
     play.Run(1);
-    MouseDeltaX = 40; // while the look rests
+    MouseDeltaX = 800;
     play.Run(SecondsToTicks(2));
+    EXPECT_EQ(MouseDeltaX, 0) << "the counts of a ride are let go";
+    MouseDeltaX = 6;
     play.Run(1, {.Buttons = Button::Use});
     ASSERT_EQ(VehicleOf(play.Hero()), nullptr);
-    EXPECT_NEAR(play.Hero().Turn, 40 * kTurnPerCount, 1e-5f);
+    EXPECT_NEAR(play.Hero().Turn, 6 * kTurnPerCount, 1e-5f);
     EXPECT_EQ(MouseDeltaX, 0);
 }
 
